@@ -1,0 +1,42 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_value.h"
+
+namespace lumo {
+
+struct LunarDate {
+    int year = 0;   // [1900, 2199]
+    int month = 0;  // [1, 12]; a leap month has the number of the month it repeats
+    int day = 0;    // [1, 30]
+    bool leap = false;
+    friend constexpr auto operator<=>(const LunarDate&, const LunarDate&) = default;
+};
+
+// First and last solar days that the lunar table covers.
+inline constexpr std::string_view kLunarRangeText = "31/01/1900..14/02/2200";
+
+// "(Nh)" in a leap month, else empty.
+std::string_view leapMark(const LunarDate& date);
+
+// Lunar date of the calendar date of `date` (the time of day never matters).
+// Throws RangeError outside 1900-01-31 .. 2200-02-14.
+LunarDate lunar(DateValue date);
+
+// "day/month<leap mark>/year" in plain decimal, e.g. "1/2(Nh)/2004".
+std::string TransLu(DateValue date);
+
+// Solar date of a lunar day, month and year given as the typed texts. The
+// result is the first solar day, counting forward from the date built from
+// the three numbers, whose lunar date matches the texts in plain decimal;
+// the regular month therefore wins over its leap month. Texts with a sign,
+// blank or leading zero never match.
+// Throws InputError for a text that is not a whole number, RangeError when
+// that walk starts or runs outside the table, NotFoundError when it reaches
+// the next lunar year without a match.
+DateValue TransSolar(std::string_view day, std::string_view month, std::string_view year);
+
+} // namespace lumo

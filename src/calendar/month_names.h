@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace lumo {
+
+// "Mot" .. "Muoi Hai" for 1..12, empty otherwise.
+std::string_view MonthNamePlain(int month);
+// VNI-typed: "Mo65t" .. "Mu7o72i Hai" for 1..12, empty otherwise.
+std::string_view MonthNameVni(int month);
+// Inverse of MonthNamePlain, exact and case-sensitive; 0 for other text.
+int MonthNumberOfName(std::string_view name);
+// "January" .. "December" for 1..12, empty otherwise.
+std::string_view EnglishMonthName(int month);
+// "January" 0 .. "December" 11, exact and case-sensitive; 0 for other text.
+int MonthIndexOfName(std::string_view name);
+
+// Length of solar month 1..12 in `year`; 0 for another month number.
+int DaysOfMonth(int month, int year);
+
+// Weekday 0 = Sunday .. 6 = Saturday (Zeller-style rule).
+int WeekdayIndex(int day, int month, int year);
+
+} // namespace lumo
