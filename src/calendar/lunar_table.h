@@ -3,17 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "calendar/lunar_info.h"
+
 namespace lumo {
 
 inline constexpr int kFirstLunarYear = 1900;
 inline constexpr int kLastLunarYear = 2199;
-
-// One word per lunar year 1900..2199, index = year - 1900.
-//   bits 0-3   leap month L (0 = none; the leap month follows regular month L)
-//   bits 4-15  regular months 12..1 (month 1 in bit 15): set = 30 days, clear = 29
-//   bit  16    leap month has 30 days
-//   bits 17-22 day of the solar year (0 = 1 January) on which the year begins
-extern const std::array<std::uint32_t, 300> lunarInfo;
 
 // Regular month m (1..12) is bit 16 - m of a year's word.
 inline constexpr std::array<std::uint32_t, 12> monthMask = {

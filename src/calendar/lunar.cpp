@@ -1,0 +1,183 @@
+#include "calendar/lunar.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+
+#include "calendar/calendar_error.h"
+#include "calendar/lunar_table.h"
+
+namespace lumo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int serialOf(std::chrono::year_month_day ymd)
+{
+    return static_cast<int>(std::chrono::sys_days{ymd}.time_since_epoch().count()) + kSerialOf1970;
+}
+
+// 1900-01-31 is lunar 1/1/1900; every conversion counts days from it.
+constexpr int kFirstDaySerial = serialOf(1900y / 1 / 31);
+constexpr int kLastDaySerial = serialOf(2200y / 2 / 14);
+
+struct MonthStart {
+    std::int32_t offset; // days from 1900-01-31 to the month's first day
+    std::int16_t year;
+    std::int8_t month;
+    bool leap;
+};
+
+constexpr int kLeapYearCount = [] {
+    int n = 0;
+    for (const std::uint32_t word : lunarInfo)
+        n += (word & 0xF) != 0;
+    return n;
+}();
+constexpr int kMonthCount = 12 * static_cast<int>(lunarInfo.size()) + kLeapYearCount;
+
+// Every lunar month of the table in calendar order (1..L, leap L, L+1..12),
+// plus a sentinel holding the day after the table's end.
+constexpr auto kMonths = [] {
+    std::array<MonthStart, kMonthCount + 1> months{};
+    int offset = 0;
+    std::size_t i = 0;
+    for (int year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
+        const std::uint32_t word = lunarInfo[static_cast<std::size_t>(year - kFirstLunarYear)];
+        const int leapMonth = static_cast<int>(word & 0xF);
+        for (int m = 1; m <= 12; ++m) {
+            months[i++] = {offset, static_cast<std::int16_t>(year), static_cast<std::int8_t>(m), false};
+            offset += (word & monthMask[static_cast<std::size_t>(m - 1)]) ? 30 : 29;
+            if (m == leapMonth) {
+                months[i++] = {offset, static_cast<std::int16_t>(year), static_cast<std::int8_t>(m), true};
+                offset += (word & 0x10000) ? 30 : 29;
+            }
+        }
+    }
+    months[i] = {offset, kLastLunarYear + 1, 1, false};
+    return months;
+}();
+constexpr int kTotalDays = kMonths[kMonthCount].offset;
+static_assert(kFirstDaySerial + kTotalDays - 1 == kLastDaySerial,
+              "the month lengths must end lunar 2199 on 2200-02-14");
+
+// Index of each year's first month in kMonths.
+constexpr auto kYearFirstMonth = [] {
+    std::array<std::int16_t, lunarInfo.size() + 1> first{};
+    std::size_t year = 0;
+    for (std::size_t i = 0; i < kMonths.size(); ++i)
+        if (kMonths[i].month == 1 && !kMonths[i].leap)
+            first[year++] = static_cast<std::int16_t>(i);
+    return first;
+}();
+
+[[noreturn]] void throwOutsideTable(DateValue date)
+{
+    throw RangeError("date " + date.isoDate() + " is outside the lunar calendar range 1900-01-31..2200-02-14");
+}
+
+// Index into kMonths of the month holding `offset`, which must be in [0, kTotalDays).
+std::size_t monthIndexOf(int offset)
+{
+    // A lunation is 29.53 days on average: 65536 / 29.53 ~ 2219.
+    std::size_t i = static_cast<std::size_t>((static_cast<std::int64_t>(offset) * 2219) >> 16);
+    if (i >= static_cast<std::size_t>(kMonthCount))
+        i = kMonthCount - 1;
+    while (kMonths[i].offset > offset)
+        --i;
+    while (kMonths[i + 1].offset <= offset)
+        ++i;
+    return i;
+}
+
+// A request text as the walk compares it: plain decimal, no sign, blank or
+// leading zero.
+bool isPlainDecimal(std::string_view text)
+{
+    if (text.empty() || (text.size() > 1 && text.front() == '0'))
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The numeric value of a request text: a whole number, blanks around it allowed.
+int numberOf(std::string_view text, std::string_view what)
+{
+    std::string_view t = text;
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || error != std::errc{} || end != t.data() + t.size())
+        throw InputError("the lunar " + std::string(what) + " '" + std::string(text) + "' is not a whole number");
+    return value;
+}
+
+} // namespace
+
+std::string_view leapMark(const LunarDate& date) { return date.leap ? "(Nh)" : ""; }
+
+LunarDate lunar(DateValue date)
+{
+    const int offset = date.dayNumber() - kFirstDaySerial;
+    if (offset < 0 || offset >= kTotalDays)
+        throwOutsideTable(date);
+    const MonthStart& m = kMonths[monthIndexOf(offset)];
+    return {m.year, m.month, offset - m.offset + 1, m.leap};
+}
+
+std::string TransLu(DateValue date)
+{
+    const LunarDate l = lunar(date);
+    std::string text = std::to_string(l.day);
+    text += '/';
+    text += std::to_string(l.month);
+    text += leapMark(l);
+    text += '/';
+    text += std::to_string(l.year);
+    return text;
+}
+
+// Same outcome as walking forward one solar day at a time from the date built
+// from the three numbers and comparing TransLu texts, without the walk: the
+// first candidate at or after the start wins, the regular month before its
+// leap month, and a walk that finds nothing stops as not found at the next
+// lunar year, or fails at the end of the table first.
+DateValue TransSolar(std::string_view day, std::string_view month, std::string_view year)
+{
+    const int d = numberOf(day, "day");
+    const int m = numberOf(month, "month");
+    const int y = numberOf(year, "year");
+    const DateValue start = DateValue::fromYmd(y, m, d);
+    const int startOffset = start.dayNumber() - kFirstDaySerial;
+    if (startOffset < 0 || startOffset >= kTotalDays)
+        throwOutsideTable(start);
+
+    const bool canMatch = isPlainDecimal(day) && isPlainDecimal(month) && isPlainDecimal(year) &&
+                          y >= kFirstLunarYear && y <= kLastLunarYear && m >= 1 && m <= 12 && d >= 1 && d <= 30;
+    if (canMatch) {
+        const std::size_t first = static_cast<std::size_t>(kYearFirstMonth[static_cast<std::size_t>(y - kFirstLunarYear)]);
+        for (std::size_t i = first; kMonths[i].year == y; ++i) {
+            if (kMonths[i].month != m)
+                continue;
+            const int length = kMonths[i + 1].offset - kMonths[i].offset;
+            const int offset = kMonths[i].offset + d - 1;
+            if (d <= length && offset >= startOffset)
+                return DateValue(static_cast<double>(kFirstDaySerial + offset));
+        }
+    }
+    if (lunar(start).year <= y && y >= kLastLunarYear)
+        throw RangeError("the search for lunar " + std::string(day) + "/" + std::string(month) + "/" +
+                         std::string(year) + " ran past the end of the lunar calendar (2200-02-14)");
+    throw NotFoundError("no solar day carries the lunar date " + std::string(day) + "/" + std::string(month) +
+                        "/" + std::string(year));
+}
+
+} // namespace lumo

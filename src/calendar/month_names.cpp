@@ -1,0 +1,71 @@
+#include "calendar/month_names.h"
+
+#include <array>
+#include <cmath>
+
+#include "calendar/stem_branch.h"
+
+namespace lumo {
+namespace {
+
+constexpr std::array<std::string_view, 12> kPlain = {
+    "Mot", "Hai", "Ba", "Tu", "Nam", "Sau", "Bay", "Tam", "Chin", "Muoi", "Muoi Mot", "Muoi Hai"};
+constexpr std::array<std::string_view, 12> kVni = {
+    "Mo65t", "Hai", "Ba", "Tu7", "Na8m", "Sa1u", "Ba3y", "Ta1m", "Chi1n", "Mu7o72i", "Mu7o72i Mo65t", "Mu7o72i Hai"};
+constexpr std::array<std::string_view, 12> kEnglish = {
+    "January", "February", "March", "April", "May", "June",
+    "July", "August", "September", "October", "November", "December"};
+
+std::string_view entry(const std::array<std::string_view, 12>& names, int month)
+{
+    return month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month - 1)] : std::string_view{};
+}
+
+int indexIn(const std::array<std::string_view, 12>& names, std::string_view name)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Floor, as the rule is written with Int().
+int intFloor(double x) { return static_cast<int>(std::floor(x)); }
+
+} // namespace
+
+std::string_view MonthNamePlain(int month) { return entry(kPlain, month); }
+
+std::string_view MonthNameVni(int month) { return entry(kVni, month); }
+
+int MonthNumberOfName(std::string_view name) { return indexIn(kPlain, name) + 1; }
+
+std::string_view EnglishMonthName(int month) { return entry(kEnglish, month); }
+
+int MonthIndexOfName(std::string_view name)
+{
+    const int i = indexIn(kEnglish, name);
+    return i < 0 ? 0 : i;
+}
+
+int DaysOfMonth(int month, int year)
+{
+    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
+}
+
+int WeekdayIndex(int day, int month, int year)
+{
+    if (month < 3) {
+        month += 12;
+        year -= 1;
+    }
+    const int c = intFloor(year / 100.0);
+    const int r = year - 100 * c;
+    const int s = intFloor(2.6 * month - 5.39) + intFloor(r / 4.0) + intFloor(c / 4.0) + day + r - 2 * c;
+    return s - 7 * intFloor(s / 7.0);
+}
+
+} // namespace lumo

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "calendar/calendar_error.h"
+#include "calendar/date_value.h"
+#include "calendar/solar_terms.h"
+
+using namespace lumo;
+
+TEST(SolarTerms, TermDays)
+{
+    struct Case { int year, n, day; };
+    const Case cases[] = {
+        {2007, 0, 6}, {2007, 2, 4}, {2007, 5, 21}, {2007, 23, 22},
+        {1944, 9, 22},  // 00:00:56: rounding the minutes, not cutting them
+        {2031, 1, 20},  // 23:59:56: the fraction of a minute must not carry
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(STerm(c.year, c.n), c.day) << c.year << " term " << c.n;
+    EXPECT_THROW(STerm(2007, 24), RangeError);
+    EXPECT_THROW(STerm(2007, -1), RangeError);
+    EXPECT_NO_THROW(STerm(1850, 3));
+}
+
+TEST(SolarTerms, EvenAndOddTermsKeepTheirBands)
+{
+    for (int y = 1900; y <= 2199; ++y)
+        for (int n = 0; n < 24; ++n) {
+            const int d = STerm(y, n);
+            if (n % 2 == 0)
+                ASSERT_TRUE(d >= 3 && d <= 10) << y << " " << n;
+            else
+                ASSERT_TRUE(d >= 18 && d <= 25) << y << " " << n;
+        }
+}
+
+TEST(SolarTerms, NamedTheDayBefore)
+{
+    struct Case { int y, m, d; const char* name; };
+    const Case cases[] = {
+        {2007, 1, 5, "Tie63u Ha2n"}, {2007, 1, 6, ""}, {2007, 1, 4, ""},
+        {2007, 2, 3, "La65p Xua6n"}, {2007, 12, 21, "D9o6ng chi1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TIETKHI(DateValue::fromYmd(c.y, c.m, c.d)), c.name) << c.y << "-" << c.m << "-" << c.d;
+    for (int y = 1900; y <= 2199; ++y)
+        for (int m = 1; m <= 12; ++m)
+            ASSERT_EQ(TIETKHI(DateValue::fromYmd(y, m + 1, 0)), "") << y << "-" << m;
+}
