@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "almanac/activities.h"
+#include "almanac/day_officer.h"
+
+using namespace lumo;
+
+TEST(Activities, ByOfficer)
+{
+    const Activities a = viec(DateValue::fromYmd(2007, 2, 17));
+    EXPECT_EQ(a.advice, "Tie65c Tu2ng , Ky1 ho75p d9o62ng , Ca62u Ta2i Lo65c , Khai mo6n");
+    EXPECT_EQ(a.avoid, "Chu74a be65nh , To61 tu5ng , Ca4i co5 , Tranh cha61p");
+
+    const Activities third = viec(DateValue::fromYmd(2007, 2, 3));
+    const Activities fourth = viec(DateValue::fromYmd(2007, 2, 4));
+    EXPECT_EQ(third.advice, fourth.advice);
+    EXPECT_EQ(third.avoid, "Xua61t vo61n , nha65p tra5ch , kie65n ca1o");
+
+    // Kien's row keeps its doubled spaces.
+    for (int s = DateValue::fromYmd(2007, 1, 1).dayNumber(); s < DateValue::fromYmd(2007, 1, 13).dayNumber(); ++s)
+        if (Trucdate(DateValue(s)) == "Kie61n") {
+            EXPECT_EQ(viec(DateValue(s)).advice, "Xua61t ha2nh  , Cu7o71i Ho3i ,  La2m nha2 , Thi cu73");
+        }
+}
