@@ -10,6 +10,8 @@ struct TelexCase {
   std::u16string_view expected;
 };
 
+void PrintTo(const TelexCase& c, std::ostream* os) { *os << '"' << toUtf8(c.telex) << '"'; }
+
 class TelexTest : public testing::TestWithParam<TelexCase> {};
 
 TEST_P(TelexTest, Converts) {

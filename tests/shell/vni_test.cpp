@@ -10,6 +10,8 @@ struct VniCase {
   std::u16string_view expected;
 };
 
+void PrintTo(const VniCase& c, std::ostream* os) { *os << '"' << c.vni << '"'; }
+
 class VniTest : public testing::TestWithParam<VniCase> {};
 
 TEST_P(VniTest, ConvertsToUtf16AndUtf8) {
@@ -21,7 +23,8 @@ TEST_P(VniTest, ConvertsToUtf16AndUtf8) {
 // hyphen or digit are numbers.
 INSTANTIATE_TEST_SUITE_P(
     Captions, VniTest,
-    testing::Values(VniCase{"Tha1ng 3nga2y", u"Tháng 3ngày"}, VniCase{"Ti5 9h-11h", u"Tỵ 9h-11h"},
+    testing::Values(VniCase{"Tha1ng 3nga2y", u"Tháng 3ngày"}, VniCase{"Ti5 9h-11h", u"Tị 9h-11h"},
+                    VniCase{"Ty5 9h-11h", u"Tỵ 9h-11h"},
                     VniCase{"Hu7o71ng", u"Hướng"}, VniCase{"Nga2y Ha81c d9a5o", u"Ngày Hắc đạo"},
                     VniCase{"A6m Li5ch", u"Âm Lịch"}, VniCase{"D9inh", u"Đinh"}, VniCase{"Kie61n", u"Kiến"},
                     VniCase{"Ma65u", u"Mậu"}, VniCase{"Su73u", u"Sửu"}, VniCase{"Thu3y", u"Thủy"},
