@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "calendar/calendar_error.h"
 
@@ -112,9 +111,15 @@ DateValue DateValue::addMinutes(long long minutes) const
 std::string DateValue::isoDate() const
 {
     const CivilDate c = civil();
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", c.year, c.month, c.day);
-    return buffer;
+    std::string text = "0000-00-00";
+    const auto put = [&](std::size_t end, int value) {
+        for (std::size_t i = end; value > 0; --i, value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+    };
+    put(3, c.year);
+    put(6, c.month);
+    put(9, c.day);
+    return text;
 }
 
 DateValue parseIsoDate(const std::string& text)

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& arg)
+{
+    std::string q = "'";
+    for (const char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+CliRun run(const std::vector<std::string>& args, const std::string& input = "")
+{
+    const std::string dir = ::testing::TempDir();
+    const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
+    std::ofstream(in) << input;
+    std::string command = LICHLUMO_CLI;
+    for (const std::string& a : args)
+        command += " " + quoted(a);
+    command += " <" + in + " >" + out + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+} // namespace
+
+TEST(Cli, Answers)
+{
+    struct Case { std::vector<std::string> args; std::string out; };
+    const Case cases[] = {
+        {{"lunar2solar", "30", "5", "1914"}, "1914-07-22 30/5(Nh)/1914\n"},
+        {{"lunar2solar", "1", "1", "2007"}, "2007-02-17 1/1/2007\n"},
+        {{"span", "2007-02-10", "2000-03-15"}, "6 Năm 10 Tháng 26 Ngày\n"},
+        {{"span", "0100-01-01", "9999-12-31"}, "9899 Năm 11 Tháng 30 Ngày\n"},
+        {{"telex", "Chuwowng trifnh ddax dduwowjc kisch hoajt roofi!"}, "Chương trình đã được kích hoạt rồi!\n"},
+        {{"vni", "Nga2y Ha81c d9a5o"}, "Ngày Hắc đạo\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[0];
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(Cli, DayReport)
+{
+    const CliRun r = run({"day", "2007-02-17"});
+    ASSERT_EQ(r.status, 0);
+    for (const char* line : {"Dương lịch:   Thứ Bảy, 17/02/2007\n", "Âm lịch:      Ngày 1 tháng 1 năm 2007\n",
+                             "Năm:          Đinh Hợi\n", "Ngày:         Nhâm Ngọ\n",
+                             "Nên làm:      Tiệc Tùng , Ký hợp đồng , Cầu Tài Lộc , Khai môn\n",
+                             "Hướng đi xấu: Hướng Tây-Bắc\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_NE(run({"day", "2004-03-21"}).out.find("tháng 2(Nh) năm 2004"), std::string::npos);
+    EXPECT_EQ(run({}).status, 0);
+}
+
+TEST(Cli, DumpLines)
+{
+    const CliRun r = run({"dump", "1900-01-30", "1900-01-31"});
+    ASSERT_EQ(r.status, 0);
+    const std::string first = r.out.substr(0, r.out.find('\n') + 1);
+    const std::string second = r.out.substr(first.size());
+    EXPECT_EQ(first.rfind("{\"date\":\"1900-01-30\",\"serial\":31,\"lunarDay\":null,\"lunarMonth\":null,"
+                          "\"lunarYear\":null,\"leap\":null,\"lunarText\":null,\"yearStem\":null,\"yearBranch\":null,"
+                          "\"dayStem\":\"Quý\",\"dayBranch\":\"Mão\",\"weekday\":3,\"term\":\"\",",
+                          0),
+              0u)
+        << first;
+    EXPECT_NE(first.find("\"dayLabel\":null,"), std::string::npos);
+    EXPECT_NE(first.find("\"badHour\":null,"), std::string::npos);
+    EXPECT_EQ(second.rfind("{\"date\":\"1900-01-31\",\"serial\":32,\"lunarDay\":1,\"lunarMonth\":1,\"lunarYear\":1900,"
+                           "\"leap\":false,\"lunarText\":\"1/1/1900\",\"yearStem\":\"Canh\",\"yearBranch\":\"Tý\",",
+                           0),
+              0u)
+        << second;
+
+    const CliRun raw = run({"dump", "2007-02-17", "2007-02-17", "--raw"});
+    EXPECT_EQ(raw.out,
+              "{\"date\":\"2007-02-17\",\"serial\":39130,\"lunarDay\":1,\"lunarMonth\":1,\"lunarYear\":2007,"
+              "\"leap\":false,\"lunarText\":\"1/1/2007\",\"yearStem\":\"D9inh\",\"yearBranch\":\"Ho75i\","
+              "\"dayStem\":\"Nha6m\",\"dayBranch\":\"Ngo5\",\"weekday\":7,\"term\":\"\",\"officer\":\"D9i5nh\","
+              "\"element\":\"Mo65c\",\"dayLabel\":\"Nga2y Ha81c d9a5o\","
+              "\"goodHours\":\"23h-1h, 1h-3h, 5h-7h, 11h-13h, 15h-17h, 17h-19h.\",\"badHour\":\"Kho6ng co1\","
+              "\"goodDirections\":\"Hu7o71ng hy3 tha62n: Hu7o71ng Chi1nh Nam,Hu7o71ng ta2i Tha62n: Hu7o71ng Chi1nh "
+              "Ta6y\",\"badDirection\":\"Hu7o71ng Ta6y-Ba81c\","
+              "\"advice\":\"Tie65c Tu2ng , Ky1 ho75p d9o62ng , Ca62u Ta2i Lo65c , Khai mo6n\","
+              "\"avoid\":\"Chu74a be65nh , To61 tu5ng , Ca4i co5 , Tranh cha61p\"}\n");
+}
+
+TEST(Cli, BatchAnswersEveryLine)
+{
+    CliRun r = run({"lunar2solar", "-"}, "1 1 2007\n31 1 2007\n1 1\nx 1 2007\n30 12 2199\n");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::vector<std::string> got;
+    for (std::string l; std::getline(lines, l);)
+        got.push_back(l);
+    ASSERT_EQ(got.size(), 5u) << r.out;
+    EXPECT_EQ(got[0], "2007-02-17 1/1/2007");
+    EXPECT_EQ(got[1].rfind("error: ", 0), 0u);
+    EXPECT_EQ(got[2].rfind("error: ", 0), 0u);
+    EXPECT_EQ(got[3].rfind("error: ", 0), 0u);
+    EXPECT_EQ(got[4], "2200-02-14 30/12/2199");
+
+    r = run({"span", "-"}, "2007-01-31 2007-03-01\n2007-02-30 2007-03-01\n");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "0 Năm 1 Tháng 1 Ngày");
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 7), "error: ");
+
+    EXPECT_EQ(run({"telex", "-"}, "Tifm ngafy\n\nddaay\n").out, "Tìm ngày\n\nđây\n");
+    EXPECT_EQ(run({"vni", "-"}, "Ti5 9h-11h\n").out, "Tị 9h-11h\n");
+}
+
+TEST(Cli, BadInputIsRefused)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"day", "2007-02-30"},        {"day", "17/02/2007"},         {"day", "1900-01-30"},
+        {"day", "2200-02-15"},        {"day"},                       {"day", "2007-02-17", "x"},
+        {"lunar2solar", "31", "1", "2007"}, {"lunar2solar", "1", "1", "1900"}, {"lunar2solar", "1", "1", "2200"},
+        {"lunar2solar", "a", "1", "2007"},  {"lunar2solar", "1", "1"},          {"span", "2007-01-01"},
+        {"span", "0099-12-31", "2007-01-01"}, {"telex"},            {"telex", "a", "b"},
+        {"dump", "2007-01-02", "2007-01-01"}, {"dump", "2007-01-01"}, {"frobnicate"},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = run(args);
+        std::string shown;
+        for (const auto& a : args)
+            shown += a + " ";
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << r.err;
+    }
+}
+
+TEST(Cli, Help)
+{
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--help"}, {"dump", "--help"}, {"lunar2solar", "--help"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("lichlumo-cli"), std::string::npos) << r.out;
+    }
+}
