@@ -1,0 +1,9 @@
+#include "shell/ui_fonts.h"
+
+QFont uiFont(const QString& family, qreal pointSize, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}

@@ -1,0 +1,28 @@
+#include "shell/uni_frame.h"
+
+#include "shell/display_text.h"
+#include "shell/ui_fonts.h"
+
+UniFrame::UniFrame(QWidget* parent) : QGroupBox(parent)
+{
+    setFont(tahomaFont());
+}
+
+UniFrame::UniFrame(const QString& caption, QWidget* parent) : UniFrame(parent)
+{
+    setCaption(caption);
+}
+
+void UniFrame::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setTitle(vniText(caption));
+}
+
+void UniFrame::setBackColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}

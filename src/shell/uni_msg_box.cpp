@@ -1,0 +1,88 @@
+#include "shell/uni_msg_box.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kButtonMask = 0x0F;
+constexpr int kIconMask = 0xF0;
+
+const QString kYesLabel = QStringLiteral("&C\u00F3");
+const QString kNoLabel = QStringLiteral("&Kh\u00F4ng");
+
+QFont buttonFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    font.setWeight(QFont::Light);
+    return font;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int code;
+};
+
+QMessageBox::Icon iconOf(int flags)
+{
+    switch (flags & kIconMask) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case MsgBox::IconWarning: return QMessageBox::Warning;
+    case MsgBox::IconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QList<ButtonSpec> buttonsOf(int flags)
+{
+    switch (flags & kButtonMask) {
+    case MsgBox::OkCancel:
+        return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgBox::YesNoCancel:
+        return {{QMessageBox::Yes, MsgResult::Yes},
+                {QMessageBox::No, MsgResult::No},
+                {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgBox::YesNo:
+        return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+    default:
+        return {{QMessageBox::Ok, MsgResult::Ok}};
+    }
+}
+
+QString labelOf(QMessageBox::StandardButton button)
+{
+    return button == QMessageBox::Ok || button == QMessageBox::Yes ? kYesLabel : kNoLabel;
+}
+
+} // namespace
+
+int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int flags)
+{
+    QMessageBox box(owner);
+    box.setIcon(iconOf(flags));
+    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+
+    const QList<ButtonSpec> specs = buttonsOf(flags);
+    for (const ButtonSpec& spec : specs) {
+        QPushButton* button = box.addButton(spec.button);
+        button->setText(labelOf(spec.button));
+        button->setFont(buttonFont());
+    }
+    box.setDefaultButton(specs.front().button);
+    if (box.button(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (specs.size() == 1)
+        box.setEscapeButton(QMessageBox::Ok);
+
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (const ButtonSpec& spec : specs)
+        if (box.button(spec.button) == clicked)
+            return spec.code;
+    return MsgResult::Cancel;
+}

@@ -1,0 +1,97 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "shell/uni_msg_box.h"
+#include "support/modal.h"
+
+namespace {
+
+const QString kYes = QStringLiteral("&C\u00F3");
+const QString kNo = QStringLiteral("&Kh\u00F4ng");
+
+enum class Press { Yes, No, Escape, CloseBox };
+
+struct BoxCase {
+    int flags;
+    Press press;
+    int expected;
+    int buttonCount;
+    QMessageBox::Icon icon;
+};
+
+class MsgBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MsgBoxTest, ShowsVietnameseButtonsAndReturnsTheCode)
+{
+    const BoxCase c = GetParam();
+    const QString title = QStringLiteral("Th\u00F4ng b\u00E1o");
+    const QString text = QStringLiteral("D\u00F2ng m\u1ED9t\nD\u00F2ng hai");
+    QString seenTitle;
+    QString seenText;
+    QStringList labels;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    QFont seenFont;
+
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        seenIcon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            labels << button->text();
+        seenFont = box->buttons().front()->font();
+        switch (c.press) {
+        case Press::Yes: buttonWithText(box, kYes)->click(); break;
+        case Press::No: buttonWithText(box, kNo)->click(); break;
+        case Press::Escape: {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &esc);
+            break;
+        }
+        case Press::CloseBox: box->close(); break;
+        }
+    });
+    EXPECT_EQ(UniMsgBox(nullptr, text, title, c.flags), c.expected);
+
+    EXPECT_EQ(seenTitle, title);
+    EXPECT_EQ(seenText, text);
+    EXPECT_EQ(seenIcon, c.icon);
+    ASSERT_EQ(labels.size(), c.buttonCount);
+    EXPECT_TRUE(labels.contains(kYes));
+    if (c.buttonCount > 1) {
+        EXPECT_TRUE(labels.contains(kNo));
+    }
+    EXPECT_EQ(seenFont.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(seenFont.pixelSize(), 13);
+    EXPECT_EQ(seenFont.weight(), QFont::Light);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, MsgBoxTest,
+    ::testing::Values(BoxCase{MsgBox::Notice, Press::Yes, MsgResult::Ok, 1, QMessageBox::Information},
+                      BoxCase{MsgBox::Notice, Press::Escape, MsgResult::Ok, 1, QMessageBox::Information},
+                      BoxCase{MsgBox::Question, Press::Yes, MsgResult::Ok, 2, QMessageBox::Warning},
+                      BoxCase{MsgBox::Question, Press::No, MsgResult::Cancel, 2, QMessageBox::Warning},
+                      BoxCase{MsgBox::Question, Press::Escape, MsgResult::Cancel, 2, QMessageBox::Warning},
+                      BoxCase{MsgBox::Question, Press::CloseBox, MsgResult::Cancel, 2, QMessageBox::Warning},
+                      BoxCase{MsgBox::YesNo, Press::Yes, MsgResult::Yes, 2, QMessageBox::NoIcon},
+                      BoxCase{MsgBox::YesNo, Press::No, MsgResult::No, 2, QMessageBox::NoIcon}));
+
+TEST(MsgBox, EmptyTitleShowsTheProgramNameNotAPlaceholder)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lich lumo phien ban 1.0"));
+    QString seenTitle;
+    whenModal([&](QWidget* box) {
+        seenTitle = box->windowTitle();
+        buttonWithText(box, kYes)->click();
+    });
+    UniMsgBox(nullptr, QStringLiteral("x"), QString(), MsgBox::Notice);
+    EXPECT_EQ(seenTitle, QStringLiteral("Lich lumo phien ban 1.0"));
+}
+
+} // namespace
