@@ -1,0 +1,73 @@
+#include "platform/power_actions_dbus.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+
+namespace lumo {
+namespace {
+
+constexpr auto kLogindService = "org.freedesktop.login1";
+constexpr auto kLogindPath = "/org/freedesktop/login1";
+constexpr auto kLogindManager = "org.freedesktop.login1.Manager";
+constexpr auto kSystemdService = "org.freedesktop.systemd1";
+constexpr auto kSystemdPath = "/org/freedesktop/systemd1";
+constexpr auto kSystemdManager = "org.freedesktop.systemd1.Manager";
+
+QDBusMessage logindCall(const char* method)
+{
+    return QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindManager, method);
+}
+
+QDBusMessage systemdCall(const char* method)
+{
+    return QDBusMessage::createMethodCall(kSystemdService, kSystemdPath, kSystemdManager, method);
+}
+
+} // namespace
+
+DBusPowerActions::DBusPowerActions(QDBusConnection bus) : m_bus(std::move(bus)) {}
+
+void DBusPowerActions::enableShutdownPrivilege()
+{
+    m_interactive = true;
+}
+
+void DBusPowerActions::request(PowerRequest what)
+{
+    if (m_waiting.contains(what))
+        return;
+
+    QDBusMessage call;
+    switch (what) {
+    case PowerRequest::PowerOff:
+        call = logindCall("PowerOff") << m_interactive;
+        break;
+    case PowerRequest::Reboot:
+        call = logindCall("Reboot") << m_interactive;
+        break;
+    case PowerRequest::LogOff:
+        // "auto": the caller's session, or the user's graphical session when
+        // the program runs outside one (as apps started by the desktop do).
+        call = logindCall("TerminateSession") << QStringLiteral("auto");
+        break;
+    case PowerRequest::PowerOffNow:
+        call = systemdCall("PowerOff");
+        break;
+    case PowerRequest::RebootNow:
+        call = systemdCall("Reboot");
+        break;
+    }
+    call.setInteractiveAuthorizationAllowed(m_interactive);
+
+    // The answer is awaited only to know when the same request may go again.
+    // A policy prompt can take a while; D-Bus's 25 s default would give up early.
+    constexpr int kNoTimeout = 0x7fffffff;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kNoTimeout), &m_calls);
+    m_waiting.insert(what);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_calls, [this, what, watcher] {
+        m_waiting.erase(what);
+        watcher->deleteLater();
+    });
+}
+
+} // namespace lumo

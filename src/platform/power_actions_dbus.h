@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include "platform/power_actions.h"
+
+namespace lumo {
+
+// logind (org.freedesktop.login1) for the orderly requests and the session
+// end, systemd's manager (org.freedesktop.systemd1) for the immediate ones,
+// on the given bus (the system bus in the program). Calls are asynchronous so
+// a policy prompt never blocks the window; while a request of one kind waits
+// for its answer, asking for it again sends nothing.
+class DBusPowerActions : public PowerActions {
+public:
+    explicit DBusPowerActions(QDBusConnection bus = QDBusConnection::systemBus());
+
+    void enableShutdownPrivilege() override;
+    void request(PowerRequest what) override;
+
+private:
+    QDBusConnection m_bus;
+    bool m_interactive = false;
+    std::set<PowerRequest> m_waiting;
+    QObject m_calls; // parent of the calls in flight
+};
+
+} // namespace lumo

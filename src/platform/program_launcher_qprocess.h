@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/program_launcher.h"
+
+namespace lumo {
+
+// Splits the command line with QProcess::splitCommand and starts the program
+// detached, so it outlives this one.
+class QProcessLauncher : public ProgramLauncher {
+public:
+    LaunchOutcome start(const QString& commandLine) override;
+};
+
+} // namespace lumo

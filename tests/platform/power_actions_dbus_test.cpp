@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+
+#include "mock_power_services.h"
+#include "platform/power_actions_dbus.h"
+#include "private_bus.h"
+#include "wait_until.h"
+
+using namespace lumo;
+
+namespace {
+
+PrivateBus* g_bus = nullptr;
+
+class DBusPowerActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Never let a request reach the machine's own system bus.
+        ASSERT_TRUE(systemBusIsPrivate(g_bus->address()))
+            << "DBUS_SYSTEM_BUS_ADDRESS does not name the test's private bus; refusing to run";
+        ASSERT_TRUE(QDBusConnection::systemBus().isConnected());
+
+        m_services = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(g_bus->address(), QStringLiteral("mock-services")));
+        ASSERT_TRUE(m_services->isConnected());
+        m_logind = std::make_unique<MockLogind>(*m_services, m_log);
+        m_systemd = std::make_unique<MockSystemd>(*m_services, m_log);
+        ASSERT_TRUE(m_services->registerObject(QStringLiteral("/org/freedesktop/login1"), m_logind.get(),
+                                               QDBusConnection::ExportScriptableSlots));
+        ASSERT_TRUE(m_services->registerObject(QStringLiteral("/org/freedesktop/systemd1"), m_systemd.get(),
+                                               QDBusConnection::ExportScriptableSlots));
+        ASSERT_TRUE(m_services->registerService(QStringLiteral("org.freedesktop.login1")));
+        ASSERT_TRUE(m_services->registerService(QStringLiteral("org.freedesktop.systemd1")));
+    }
+
+    void TearDown() override
+    {
+        if (m_services) {
+            m_services->unregisterService(QStringLiteral("org.freedesktop.login1"));
+            m_services->unregisterService(QStringLiteral("org.freedesktop.systemd1"));
+            m_services->unregisterObject(QStringLiteral("/org/freedesktop/login1"));
+            m_services->unregisterObject(QStringLiteral("/org/freedesktop/systemd1"));
+            QDBusConnection::disconnectFromBus(QStringLiteral("mock-services"));
+        }
+    }
+
+    bool waitForCalls(qsizetype count)
+    {
+        return waitUntil([&] { return m_log.size() >= count; });
+    }
+
+    QList<RecordedCall> m_log;
+    std::unique_ptr<QDBusConnection> m_services;
+    std::unique_ptr<MockLogind> m_logind;
+    std::unique_ptr<MockSystemd> m_systemd;
+};
+
+struct RequestCase {
+    PowerRequest request;
+    const char* interface;
+    const char* method;
+    QVariantList arguments; // as sent after enableShutdownPrivilege()
+};
+
+class DBusPowerRequestTest : public DBusPowerActionsTest,
+                             public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(DBusPowerRequestTest, ReachesTheRightServiceWithTheRightArguments)
+{
+    const RequestCase& c = GetParam();
+    DBusPowerActions power;
+    power.enableShutdownPrivilege();
+    power.request(c.request);
+
+    ASSERT_TRUE(waitForCalls(1));
+    ASSERT_EQ(m_log.size(), 1);
+    EXPECT_EQ(m_log[0].interface, QLatin1String(c.interface));
+    EXPECT_EQ(m_log[0].method, QLatin1String(c.method));
+    EXPECT_EQ(m_log[0].arguments, c.arguments);
+    EXPECT_TRUE(m_log[0].interactiveAuthorizationAllowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, DBusPowerRequestTest,
+    ::testing::Values(
+        RequestCase{PowerRequest::PowerOff, "org.freedesktop.login1.Manager", "PowerOff", {true}},
+        RequestCase{PowerRequest::Reboot, "org.freedesktop.login1.Manager", "Reboot", {true}},
+        RequestCase{PowerRequest::LogOff, "org.freedesktop.login1.Manager", "TerminateSession",
+                    {QStringLiteral("auto")}},
+        RequestCase{PowerRequest::PowerOffNow, "org.freedesktop.systemd1.Manager", "PowerOff", {}},
+        RequestCase{PowerRequest::RebootNow, "org.freedesktop.systemd1.Manager", "Reboot", {}}));
+
+TEST_F(DBusPowerActionsTest, WithoutThePrivilegeNoAuthorisationIsAskedFor)
+{
+    DBusPowerActions power;
+    power.request(PowerRequest::PowerOff);
+    power.request(PowerRequest::PowerOffNow);
+
+    ASSERT_TRUE(waitForCalls(2));
+    EXPECT_EQ(m_log[0].arguments, QVariantList{false});
+    EXPECT_FALSE(m_log[0].interactiveAuthorizationAllowed);
+    EXPECT_FALSE(m_log[1].interactiveAuthorizationAllowed);
+}
+
+TEST_F(DBusPowerActionsTest, ARequestWaitingForItsAnswerIsNotSentAgainUntilRefused)
+{
+    m_logind->holdReplies = true;
+    DBusPowerActions power;
+    power.enableShutdownPrivilege();
+    power.request(PowerRequest::Reboot);
+    ASSERT_TRUE(waitForCalls(1));
+
+    power.request(PowerRequest::Reboot);
+    power.request(PowerRequest::LogOff); // another kind still goes
+    ASSERT_TRUE(waitForCalls(2));
+    EXPECT_EQ(m_log[1].method, QStringLiteral("TerminateSession"));
+
+    m_logind->refuseHeld();
+    m_logind->holdReplies = false;
+    // The refusal passes silently; the next tick's request goes out again.
+    ASSERT_TRUE(waitUntil([&] {
+        if (m_log.size() >= 3)
+            return true;
+        power.request(PowerRequest::Reboot);
+        return false;
+    }));
+    EXPECT_EQ(m_log[2].method, QStringLiteral("Reboot"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_log.size(), 3);
+}
+
+TEST_F(DBusPowerActionsTest, NoServiceOnTheBusIsNotAFailure)
+{
+    m_services->unregisterService(QStringLiteral("org.freedesktop.systemd1"));
+    DBusPowerActions power;
+    power.request(PowerRequest::RebootNow);
+    power.request(PowerRequest::PowerOff);
+    ASSERT_TRUE(waitForCalls(1));
+    EXPECT_EQ(m_log[0].interface, QStringLiteral("org.freedesktop.login1.Manager"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    PrivateBus bus;
+    if (bus.address().isEmpty()) {
+        fprintf(stderr, "could not start a private dbus-daemon; refusing to run\n");
+        return 1;
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+    g_bus = &bus;
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/program_launcher_qprocess.h"
+#include "wait_until.h"
+
+using namespace lumo;
+
+TEST(QProcessLauncher, StartsTheProgramWithItsArgumentsWithoutAShell)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("made by touch; $HOME"));
+
+    QProcessLauncher launcher;
+    EXPECT_EQ(launcher.start(QStringLiteral("/usr/bin/touch \"%1\"").arg(target)), LaunchOutcome::Started);
+    // The quoted word arrives as one argument, ';' and '$HOME' untouched.
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(target); }));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(QProcessLauncher, FindsProgramsOnThePath)
+{
+    QProcessLauncher launcher;
+    EXPECT_EQ(launcher.start(QStringLiteral("true")), LaunchOutcome::Started);
+}
+
+TEST(QProcessLauncher, ReportsTheTwoKindsOfFailure)
+{
+    struct Case {
+        const char* commandLine;
+        LaunchOutcome outcome;
+    };
+    const Case cases[] = {
+        {"", LaunchOutcome::InvalidArgument},
+        {"   \t ", LaunchOutcome::InvalidArgument},
+        {"\"\"", LaunchOutcome::InvalidArgument},
+        {"/nonexistent/program --flag", LaunchOutcome::Failed},
+        {"no-such-program-lumo", LaunchOutcome::Failed},
+        {"/tmp", LaunchOutcome::Failed},
+    };
+    QProcessLauncher launcher;
+    for (const Case& c : cases)
+        EXPECT_EQ(launcher.start(QString::fromUtf8(c.commandLine)), c.outcome) << c.commandLine;
+}
