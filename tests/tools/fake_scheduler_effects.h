@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/scheduler.h"
+
+namespace lumo {
+
+class FakeSchedulerEffects : public SchedulerEffects {
+public:
+    LaunchOutcome startProgram() override
+    {
+        ++programStarts;
+        return launchOutcome;
+    }
+    void powerAction(ShutdownMode mode) override { powerActions.push_back(mode); }
+    void beep() override { ++beeps; }
+
+    LaunchOutcome launchOutcome = LaunchOutcome::Started;
+    int programStarts = 0;
+    std::vector<ShutdownMode> powerActions;
+    int beeps = 0;
+};
+
+} // namespace lumo
