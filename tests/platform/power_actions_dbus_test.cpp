@@ -6,7 +6,7 @@
 #include "mock_power_services.h"
 #include "platform/power_actions_dbus.h"
 #include "private_bus.h"
-#include "wait_until.h"
+#include "support/modal.h"
 
 using namespace lumo;
 

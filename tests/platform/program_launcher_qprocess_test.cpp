@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/program_launcher_qprocess.h"
-#include "wait_until.h"
+#include "support/modal.h"
 
 using namespace lumo;
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fake_power_actions.h"
+#include "platform/fakes/fake_power_actions.h"
 #include "tools/power_functions.h"
 
 using namespace lumo;
