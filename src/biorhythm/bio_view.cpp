@@ -1,0 +1,177 @@
+#include "biorhythm/bio_view.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "biorhythm/bio_chart.h"
+#include "biorhythm/bio_chart_surface.h"
+#include "biorhythm/bio_date.h"
+#include "calendar/month_names.h"
+#include "shell/display_text.h"
+#include "shell/ui_fonts.h"
+#include "shell/uni_button.h"
+#include "shell/uni_frame.h"
+#include "shell/uni_label.h"
+#include "shell/uni_msg_box.h"
+#include "shell/win_colour.h"
+
+namespace lumo {
+namespace {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2050;
+constexpr std::uint32_t kFrameBackground = 12648384;
+constexpr std::uint32_t kLegendText = 12583104;
+// The legend's samples are not quite the curves' colours.
+constexpr std::uint32_t kLegendSamples[] = {0, 32768, 12582912, 16776960};
+
+const QString kFailureTitle = QStringLiteral("Khong hieu??");
+const QString kFailureText = QStringLiteral(
+    "Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi .Mong casc haj thoong carm\n"
+    "Casc haj xem laji ddax nhaajp ddusng duwx lieeju chuwa?");
+
+void setBackground(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// A 3-pixel line in a legend colour.
+class LegendSample : public QWidget {
+public:
+    LegendSample(std::uint32_t colour, QWidget* parent) : QWidget(parent), m_colour(winColour(colour))
+    {
+        setFixedSize(18, 9);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(0, 3, width(), 3, m_colour);
+    }
+
+private:
+    QColor m_colour;
+};
+
+QComboBox* dateSelector(const QString& tooltip, QWidget* parent, int x, int y, int width)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setFont(uiFont(QStringLiteral("Arial")));
+    box->setToolTip(tooltip);
+    box->setGeometry(x, y, width, 21);
+    return box;
+}
+
+void fillNumbers(QComboBox* box, int first, int last)
+{
+    for (int n = first; n <= last; ++n)
+        box->addItem(QString::number(n));
+}
+
+} // namespace
+
+BioView::BioView(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(413, 205);
+    setBackground(this, QColor(192, 255, 192));
+    createChart();
+    createLegend();
+    createInputPanel();
+}
+
+void BioView::createChart()
+{
+    m_chart = new BioChartSurface(this);
+    m_chart->move(4, 2);
+}
+
+void BioView::createLegend()
+{
+    auto* legend = new QWidget(this);
+    legend->setGeometry(4, 177, 405, 26);
+    setBackground(legend, winColour(kFrameBackground));
+    for (std::size_t i = 0; i < kBioCycles.size(); ++i) {
+        const int x = 6 + int(i) * 100;
+        (new LegendSample(kLegendSamples[i], legend))->move(x, 8);
+        auto* caption = new UniLabel(QString::fromLatin1(kBioCycles[i].legend), legend);
+        caption->setForeColor(winColour(kLegendText));
+        caption->move(x + 22, 5);
+    }
+}
+
+void BioView::createInputPanel()
+{
+    m_frame2 = new QWidget(this);
+    m_frame2->setGeometry(m_chart->x() + 108, m_chart->y() + 10, 207, 153);
+    setBackground(m_frame2, Qt::white);
+
+    auto* fraBirth = new UniFrame(QStringLiteral("Nha65p nga2y tha1ng na8m sinh cu3a ba5n"), m_frame2);
+    fraBirth->setBackColor(Qt::white);
+    fraBirth->setGeometry(4, 2, 199, 56);
+    m_ns1 = dateSelector(QStringLiteral("nhap ngay sinh"), fraBirth, 8, 24, 46);
+    m_ts1 = dateSelector(QStringLiteral("thang sinh"), fraBirth, 60, 24, 46);
+    m_nams1 = dateSelector(QStringLiteral("nam sinh"), fraBirth, 112, 24, 78);
+
+    auto* fraReport = new UniFrame(QStringLiteral("Nha65p nga2y tha1ng ca62n xem:"), m_frame2);
+    fraReport->setBackColor(Qt::white);
+    fraReport->setGeometry(4, 60, 199, 56);
+    m_ns2 = dateSelector(QStringLiteral("ngay can xem"), fraReport, 8, 24, 46);
+    m_ts2 = dateSelector(QStringLiteral("thang can xem"), fraReport, 60, 24, 46);
+    m_nams2 = dateSelector(QStringLiteral("nam can xem"), fraReport, 112, 24, 78);
+
+    m_ok = new UniButton(QStringLiteral("D9o62n&g y1"), m_frame2);
+    m_ok->setToolTip(QStringLiteral("Dong y voi ngay thang da cho"));
+    m_ok->setGeometry(62, 122, 84, 26);
+    connect(m_ok, &QPushButton::clicked, this, &BioView::buttonEx1Click);
+}
+
+void BioView::prepare(const QDate& today)
+{
+    m_frame2->show();
+    show();
+    m_chart->clearCurves();
+    for (QComboBox* box : {m_ns1, m_ns2, m_ts1, m_ts2, m_nams1, m_nams2})
+        box->clear();
+
+    fillNumbers(m_ts1, 1, 12);
+    m_ts1->setEditText(QStringLiteral("12"));
+    fillNumbers(m_nams1, kFirstYear, kLastYear);
+    m_nams1->setEditText(QStringLiteral("1987"));
+    fillNumbers(m_nams2, kFirstYear, kLastYear);
+    fillNumbers(m_ns1, 1, DaysOfMonth(m_ts1->currentText().toInt(), today.year()));
+    m_ns1->setEditText(QStringLiteral("1"));
+
+    fillNumbers(m_ts2, 1, 12);
+    m_ts2->setEditText(QString::number(today.month()));
+    fillNumbers(m_ns2, 1, DaysOfMonth(m_ts2->currentText().toInt(), today.year()));
+    m_ns2->setEditText(QString::number(today.day()));
+    m_ts2->setEditText(QString::number(today.month()));
+    m_nams2->setEditText(QString::number(today.year()));
+}
+
+void BioView::buttonEx1Click()
+{
+    m_frame2->hide();
+    drawBioChart();
+}
+
+void BioView::drawBioChart()
+{
+    m_chart->clearCurves();
+    const auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
+    const auto birth = readBioDate(text(m_ns1), text(m_ts1), text(m_nams1));
+    const auto report = readBioDate(text(m_ns2), text(m_ts2), text(m_nams2));
+    if (!birth || !report) {
+        UniMsgBox(window(), telexText(kFailureText), kFailureTitle, MsgBox::Notice);
+        return;
+    }
+    m_chart->drawCurves(serialFromCivil(*report) - serialFromCivil(*birth));
+}
+
+} // namespace lumo

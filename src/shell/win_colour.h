@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QColor>
+
+// A Windows RGB value (red in the low byte) as a QColor. Values naming system
+// colours (top bit set) are not handled here.
+inline QColor winColour(std::uint32_t rgb)
+{
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
