@@ -14,6 +14,9 @@ public:
     // Starts the program of a command line ("/usr/bin/prog \"an arg\" x"),
     // without a shell: quotes group words, nothing else is interpreted.
     virtual LaunchOutcome start(const QString& commandLine) = 0;
+    // The command line that start() reads as just this program, however its
+    // path is spelt (blanks, quotes).
+    virtual QString commandLineFor(const QString& programPath) const = 0;
 };
 
 } // namespace lumo

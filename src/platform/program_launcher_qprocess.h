@@ -9,6 +9,7 @@ namespace lumo {
 class QProcessLauncher : public ProgramLauncher {
 public:
     LaunchOutcome start(const QString& commandLine) override;
+    QString commandLineFor(const QString& programPath) const override;
 };
 
 } // namespace lumo

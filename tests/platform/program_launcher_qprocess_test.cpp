@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/program_launcher_qprocess.h"
@@ -45,4 +46,15 @@ TEST(QProcessLauncher, ReportsTheTwoKindsOfFailure)
     QProcessLauncher launcher;
     for (const Case& c : cases)
         EXPECT_EQ(launcher.start(QString::fromUtf8(c.commandLine)), c.outcome) << c.commandLine;
+}
+
+TEST(QProcessLauncher, CommandLineForAPathReadsBackAsThatPath)
+{
+    QProcessLauncher launcher;
+    for (const char* path : {"/usr/bin/xterm", "/home/an/My Programs/run me.sh", "/tmp/say \"hi\"",
+                             "/tmp/tab\there"}) {
+        const QString p = QString::fromUtf8(path);
+        EXPECT_EQ(QProcess::splitCommand(launcher.commandLineFor(p)), QStringList{p}) << path;
+    }
+    EXPECT_EQ(launcher.commandLineFor(QStringLiteral("/usr/bin/xterm")), "/usr/bin/xterm");
 }

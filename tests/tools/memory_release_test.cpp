@@ -1,41 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "fake_memory_source.h"
 #include "tools/memory_release.h"
 
 using namespace lumo;
 
 namespace {
-
-// Hands out small blocks, refuses the steps in `refuse`, and counts the
-// blocks still held.
-class FakeMemorySource : public MemorySource {
-public:
-    struct CountedBlock : Block {
-        explicit CountedBlock(int& live) : live(live) { ++live; }
-        ~CountedBlock() override { --live; }
-        int& live;
-    };
-
-    std::unique_ptr<Block> takeText(std::size_t chars) override
-    {
-        requestedChars = chars;
-        if (refuse.contains(asked++))
-            return nullptr;
-        peak = std::max(peak, live + 1);
-        return std::make_unique<CountedBlock>(live);
-    }
-
-    std::set<int> refuse;
-    int asked = 0;
-    int live = 0;
-    int peak = 0;
-    std::size_t requestedChars = 0;
-};
 
 class RecordingProgress : public ReleaseProgress {
 public:

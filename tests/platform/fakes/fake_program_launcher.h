@@ -15,6 +15,7 @@ public:
         commandLines << commandLine;
         return outcome;
     }
+    QString commandLineFor(const QString& programPath) const override { return programPath; }
 
     LaunchOutcome outcome = LaunchOutcome::Started;
     QStringList commandLines;

@@ -1,0 +1,343 @@
+#include "tools/timed_action_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+
+#include "platform/clock.h"
+#include "platform/program_launcher.h"
+#include "platform/tone_player.h"
+#include "shell/display_text.h"
+#include "shell/ui_fonts.h"
+#include "shell/uni_button.h"
+#include "shell/uni_frame.h"
+#include "shell/uni_label.h"
+#include "shell/uni_msg_box.h"
+#include "shell/uni_option.h"
+#include "shell/win_colour.h"
+#include "tools/power_functions.h"
+#include "tools/release_progress_bar.h"
+#include "tools/tools_page.h"
+
+namespace lumo {
+namespace {
+
+constexpr int kTickMs = 1000;
+constexpr int kSignalMs = 500;
+constexpr std::uint32_t kAppBoxBackground = 12648384;
+constexpr std::uint32_t kAppBoxText = 16711935;
+
+const QString kToolsCaption = QStringLiteral("Giai Phong RAM.............");
+const QString kDialogTitle = QStringLiteral("Mo tep chuong trinh");
+const QString kProgramsFilter = QStringLiteral("Tep chuong trinh (*)");
+const QString kScriptsFilter = QStringLiteral("Tep SH (*.sh)");
+const QString kNoFileTitle = QStringLiteral("Th\u00F4ng b\u00E1o");
+const QString kNoFileText = QStringLiteral("B\u1EA1n ch\u01B0a ch\u1ECDn t\u1EC7p");
+
+QColor boxColour(std::uint32_t colour)
+{
+    if (colour == kSystemButtonFace)
+        return QApplication::palette().color(QPalette::Button);
+    return winColour(colour);
+}
+
+QToolButton* pageButton(QStyle::StandardPixmap icon, const QString& tooltip, const QString& label,
+                        int y, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(tooltip);
+    button->setGeometry(5, y, 42, 34);
+    auto* caption = new UniLabel(label, parent);
+    caption->setAlignment(Qt::AlignHCenter);
+    caption->setGeometry(0, y + 36, 52, 16);
+    return button;
+}
+
+UniOption* option(const QString& caption, const QString& tooltip, int x, int y, QWidget* parent)
+{
+    auto* opt = new UniOption(caption, parent);
+    opt->setToolTip(tooltip);
+    opt->move(x, y);
+    opt->adjustSize();
+    return opt;
+}
+
+} // namespace
+
+TimedActionView::TimedActionView(ToolServices services, QWidget* parent)
+    : QWidget(parent), m_services(services)
+{
+    setFixedSize(413, 205);
+    setToolTip(QStringLiteral("Tinh nang hen gio cao cap"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 255, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_timer.setInterval(kTickMs);
+    m_tmrHilight.setInterval(kSignalMs);
+    connect(&m_timer, &QTimer::timeout, this, &TimedActionView::timerTick);
+    connect(&m_tmrHilight, &QTimer::timeout, this, &TimedActionView::hilightTick);
+
+    createMessageBox();
+    createPageChoice();
+    createTimePage();
+    createActionFrame();
+    createShutdownPage();
+    m_caocap = new ToolsPage(services, this);
+    m_caocap->setGeometry(56, 2, 253, 201);
+
+    m_optTime->setChecked(true);
+    showPage(m_fraTime);
+    syncControls();
+}
+
+void TimedActionView::createPageChoice()
+{
+    m_optTime = pageButton(QStyle::SP_BrowserReload, QStringLiteral("Chon gio de tat may hoac bao thuc"),
+                           QStringLiteral("Gio72"), 6, this);
+    m_optSetup = pageButton(QStyle::SP_DialogCloseButton, QStringLiteral("Cach thuc tat may"),
+                            QStringLiteral("Ta81t ma1y"), 72, this);
+    m_optCaocap = pageButton(QStyle::SP_ComputerIcon,
+                             QStringLiteral("Cac tinh nang cao cap nhu tat man hinh,SuperFast Shudown"),
+                             QStringLiteral("Cao ca61p"), 138, this);
+    connect(m_optTime, &QToolButton::clicked, this, [this] { showPage(m_fraTime); });
+    connect(m_optSetup, &QToolButton::clicked, this, [this] { showPage(m_fraConfig); });
+    connect(m_optCaocap, &QToolButton::clicked, this, [this] {
+        showPage(m_caocap);
+        m_caocap->progress()->setCaption(kToolsCaption);
+    });
+}
+
+void TimedActionView::createTimePage()
+{
+    m_fraTime = new UniFrame(QStringLiteral("D9a85t gio72"), this);
+    m_fraTime->setGeometry(56, 2, 253, 78);
+    (new UniLabel(QStringLiteral("Va2o tho72i d9ie63m:"), m_fraTime))->move(8, 16);
+
+    const QFont big = tahomaFont(12, true);
+    m_t1 = new QLineEdit(m_fraTime);
+    m_t1->setFont(big);
+    m_t1->setGeometry(8, 36, 40, 30);
+    auto* colon = new QLabel(QStringLiteral(":"), m_fraTime);
+    colon->setFont(tahomaFont(18, true));
+    colon->setGeometry(50, 34, 12, 30);
+    m_t2 = new QLineEdit(m_fraTime);
+    m_t2->setFont(big);
+    m_t2->setGeometry(64, 36, 40, 30);
+    for (QLineEdit* box : {m_t1, m_t2})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            m_scheduler.setTimeTexts(m_t1->text().toStdString(), m_t2->text().toStdString());
+            syncControls();
+        });
+
+    m_cmdStart = new UniButton(QStringLiteral("Cha5&y"), m_fraTime);
+    m_cmdStart->setToolTip(QStringLiteral("Bat dau chay"));
+    m_cmdStart->setGeometry(116, 36, 62, 30);
+    m_cmdDisable = new UniButton(QStringLiteral("Du72n&g"), m_fraTime);
+    m_cmdDisable->setToolTip(QStringLiteral("Dung lai"));
+    m_cmdDisable->setGeometry(184, 36, 62, 30);
+    connect(m_cmdStart, &QPushButton::clicked, this, [this] {
+        m_scheduler.start();
+        syncControls();
+    });
+    connect(m_cmdDisable, &QPushButton::clicked, this, [this] {
+        m_scheduler.stop();
+        syncControls();
+    });
+}
+
+void TimedActionView::createActionFrame()
+{
+    m_fraAction = new UniFrame(QStringLiteral("Ta1c d9o65ng"), this);
+    m_fraAction->setGeometry(56, 82, 253, 121);
+    m_optShut = option(QStringLiteral("Ta81t ma1y (Shut Down)"),
+                       QStringLiteral("Chon tat may hay khoi dong lai (xem muc tat may)"), 8, 18, m_fraAction);
+    m_optAlarm = option(QStringLiteral("Ba1o thu71c"), QStringLiteral("Bao thuc bang loa cua he thong"), 8, 40,
+                        m_fraAction);
+    m_optApp = option(QStringLiteral("Cha5y chu7o7ng tri2nh"),
+                      QStringLiteral("Chay mot chuong trinh vao thoi diem da dinh o tren"), 8, 62, m_fraAction);
+    connect(m_optShut, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseAction(TimedAction::Shut); });
+    connect(m_optAlarm, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseAction(TimedAction::Alarm); });
+    connect(m_optApp, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseAction(TimedAction::App); });
+
+    m_chkBeep = new QCheckBox(vniText(QStringLiteral("A6m thanh")), m_fraAction);
+    m_chkBeep->setGeometry(170, 18, 78, 20);
+    m_chkBeep->setChecked(true);
+    m_chkBeep->setEnabled(false);
+
+    m_cmdApp = new UniButton(QStringLiteral("Cho5&n CT"), m_fraAction);
+    m_cmdApp->setToolTip(QStringLiteral("Chon chuong trinh de chay"));
+    m_cmdApp->setGeometry(170, 58, 76, 24);
+    m_cmdApp->setEnabled(false);
+    connect(m_cmdApp, &QPushButton::clicked, this, &TimedActionView::chooseProgram);
+
+    m_txtApp = new QLineEdit(m_fraAction);
+    m_txtApp->setToolTip(QStringLiteral("Duong dan cua chuong trinh hien thoi"));
+    m_txtApp->setGeometry(8, 88, 238, 22);
+    QPalette pal = m_txtApp->palette();
+    pal.setColor(QPalette::Base, winColour(kAppBoxBackground));
+    pal.setColor(QPalette::Text, winColour(kAppBoxText));
+    m_txtApp->setPalette(pal);
+
+    m_optAlarm->setValue(true);
+}
+
+void TimedActionView::createShutdownPage()
+{
+    m_fraConfig = new UniFrame(QStringLiteral("Ta1c d9o65ng:"), this);
+    m_fraConfig->setGeometry(56, 2, 253, 201);
+    (new UniLabel(QStringLiteral("Ha4y cho5n ta1c d9o65ng:"), m_fraConfig))->move(8, 20);
+    struct Row {
+        const char* number;
+        const char* caption;
+        ShutdownMode mode;
+    };
+    const Row rows[] = {{"1.", "Ta81t ma1y (Shutdown)", ShutdownMode::Shutdown},
+                        {"2.", "Kho73i d9o65ng la5i", ShutdownMode::Restart},
+                        {"3.", "Log Off", ShutdownMode::LogOff}};
+    UniOption** targets[] = {&m_optForce, &m_option1, &m_option2};
+    int y = 44;
+    for (int i = 0; i < 3; ++i, y += 24) {
+        (new QLabel(QString::fromLatin1(rows[i].number), m_fraConfig))->move(8, y + 2);
+        UniOption* opt = option(QString::fromLatin1(rows[i].caption), QString(), 26, y, m_fraConfig);
+        const ShutdownMode mode = rows[i].mode;
+        connect(opt, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on)
+                m_scheduler.setShutdownMode(mode);
+        });
+        *targets[i] = opt;
+    }
+    m_optForce->setValue(true);
+}
+
+void TimedActionView::createMessageBox()
+{
+    m_txtMain = new QPlainTextEdit(this);
+    m_txtMain->setGeometry(312, 6, 97, 195);
+    m_txtMain->setFont(tahomaFont(8.25, true));
+    m_txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtMain->setToolTip(QStringLiteral("Go noi dung tin nhan o day"));
+    m_txtMain->setPlainText(QStringLiteral("Tin....\n"));
+}
+
+void TimedActionView::applyStartupDefaults()
+{
+    m_optForce->setValue(true);
+    m_scheduler.setShutdownMode(ShutdownMode::Shutdown);
+    m_optAlarm->setValue(true);
+    chooseAction(TimedAction::Alarm);
+    m_txtMain->setEnabled(true);
+    const QTime now = m_services.clock.now().time();
+    m_t1->setText(QString::number(now.hour()));
+    m_t2->setText(QString::number(now.minute()));
+}
+
+void TimedActionView::releaseMemoryFromMenu()
+{
+    for (QWidget* page : {static_cast<QWidget*>(m_fraTime), static_cast<QWidget*>(m_fraAction),
+                          static_cast<QWidget*>(m_fraConfig)})
+        page->hide();
+    m_caocap->show();
+    m_caocap->progress()->setCaption(kToolsCaption);
+    m_caocap->releaseMemory();
+}
+
+void TimedActionView::showPage(QWidget* page)
+{
+    m_fraTime->setVisible(page == m_fraTime);
+    m_fraAction->setVisible(page == m_fraTime);
+    m_fraConfig->setVisible(page == m_fraConfig);
+    m_caocap->setVisible(page == m_caocap);
+}
+
+void TimedActionView::chooseAction(TimedAction action)
+{
+    m_scheduler.setAction(action);
+    m_txtMain->setEnabled(action == TimedAction::Alarm);
+    m_chkBeep->setEnabled(action == TimedAction::Alarm);
+    m_cmdApp->setEnabled(action == TimedAction::App);
+    if (action == TimedAction::App)
+        m_cmdApp->setFocus();
+}
+
+void TimedActionView::chooseProgram()
+{
+    QFileDialog dialog(window(), kDialogTitle, QDir::homePath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({kProgramsFilter, kScriptsFilter});
+    const auto programsOnly = QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot;
+    const auto anyFile = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
+    dialog.setFilter(programsOnly);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setFilter(filter == kProgramsFilter ? programsOnly : anyFile);
+    });
+
+    const QString path =
+        dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first().trimmed()
+                                                                                : QString();
+    if (path.isEmpty()) {
+        UniMsgBox(window(), kNoFileText, kNoFileTitle, MsgBox::Notice);
+        return;
+    }
+    m_txtApp->setText(m_services.launcher.commandLineFor(path));
+    m_cmdStart->setFocus();
+}
+
+void TimedActionView::timerTick()
+{
+    const QTime now = m_services.clock.now().time();
+    m_scheduler.tick(now.hour(), now.minute(), *this);
+    syncControls();
+}
+
+void TimedActionView::hilightTick()
+{
+    m_scheduler.signal(*this);
+    syncControls();
+}
+
+void TimedActionView::syncControls()
+{
+    const SchedulerControls& c = m_scheduler.controls();
+    if (c.timer != m_timer.isActive())
+        c.timer ? m_timer.start() : m_timer.stop();
+    if (c.hilight != m_tmrHilight.isActive())
+        c.hilight ? m_tmrHilight.start() : m_tmrHilight.stop();
+    m_cmdStart->setEnabled(c.startEnabled);
+    m_cmdDisable->setEnabled(c.disableEnabled);
+
+    const BoxColours& colours = m_scheduler.messageColours();
+    QPalette pal = m_txtMain->palette();
+    pal.setColor(QPalette::Base, boxColour(colours.background));
+    pal.setColor(QPalette::Text, boxColour(colours.text));
+    m_txtMain->setPalette(pal);
+}
+
+LaunchOutcome TimedActionView::startProgram()
+{
+    return m_services.launcher.start(m_txtApp->text());
+}
+
+void TimedActionView::powerAction(ShutdownMode mode)
+{
+    runShutdownMode(mode, m_services.power);
+}
+
+void TimedActionView::beep()
+{
+    m_services.tone.beep(kAlarmToneHz, kAlarmToneMs);
+}
+
+} // namespace lumo

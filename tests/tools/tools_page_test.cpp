@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include "fake_tool_services.h"
+#include "shell/display_text.h"
+#include "shell/uni_button.h"
+#include "shell/uni_msg_box.h"
+#include "support/modal.h"
+#include "tools/release_progress_bar.h"
+#include "tools/tools_page.h"
+
+using namespace lumo;
+
+namespace {
+
+struct Answered {
+    QString title;
+    QString text;
+    int boxes = 0;
+};
+
+// Clicks `button`; the question that follows is answered with `yes`.
+Answered clickAndAnswer(QAbstractButton* button, bool yes)
+{
+    Answered seen;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        ++seen.boxes;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        buttonWithText(box, yes ? QStringLiteral("&C\u00F3") : QStringLiteral("&Kh\u00F4ng"))->click();
+    });
+    button->click();
+    return seen;
+}
+
+} // namespace
+
+TEST(ReleaseProgressBar, ValueShowsAndSizesTheBar)
+{
+    ReleaseProgressBar bar;
+    bar.resize(143, 17);
+    bar.show();
+    const int widthBefore = bar.bar()->width();
+
+    bar.setValue(40); // no maximum yet: shown, width kept
+    EXPECT_FALSE(bar.bar()->isHidden());
+    EXPECT_EQ(bar.bar()->width(), widthBefore);
+    EXPECT_EQ(bar.value(), 40);
+
+    bar.setMax(100);
+    bar.setValue(50);
+    EXPECT_EQ(bar.bar()->width(), 71);
+    EXPECT_EQ(bar.bar()->height(), 17);
+    bar.setValue(100);
+    EXPECT_EQ(bar.bar()->width(), 143);
+    bar.setValue(0);
+    EXPECT_TRUE(bar.bar()->isHidden());
+    EXPECT_EQ(bar.bar()->width(), 0);
+
+    bar.setValue(70000); // kept in 16 bits
+    EXPECT_EQ(bar.value(), 70000 - 65536);
+
+    bar.setCaption(QStringLiteral("[5%] Giai Pho'ng.........."));
+    EXPECT_EQ(bar.caption(), "[5%] Giai Pho'ng..........");
+}
+
+TEST(ToolsPage, MonitorButtonGoesThroughThePlatform)
+{
+    FakeToolServices fakes;
+    ToolsPage page(fakes.services());
+    page.monitorButton()->click();
+    EXPECT_EQ(fakes.monitor.turnOffCalls, 1);
+
+    fakes.monitor.capable = false; // a session without DPMS: asked, nothing happens
+    page.turnMonitorOff();
+    EXPECT_EQ(fakes.monitor.turnOffCalls, 2);
+    EXPECT_EQ(fakes.monitor.timesTurnedOff, 1);
+}
+
+TEST(ToolsPage, ImmediatePowerAsksFirstAndCancelDoesNothing)
+{
+    struct Case {
+        bool restart;
+        bool yes;
+        std::vector<std::string> calls;
+        const char* telex;
+    };
+    const Case cases[] = {
+        {false, false, {}, "Bajn cos muoosn tawst masy tisnh raast nhanh khoong?\n"
+                           "Neesu bajn tawst masy thif casc chuwowng trifnh sex maast"},
+        {false, true, {"enableShutdownPrivilege", "PowerOffNow"}, nullptr},
+        {true, false, {}, "Bajn cos muoosn khowri ddoojng laji masy tisnh nhanh khoong?\n"
+                          "Neesu bajn khowri ddoojng laji masy thif casc chuwowng trifnh sex maast"},
+        {true, true, {"enableShutdownPrivilege", "RebootNow"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        FakeToolServices fakes;
+        ToolsPage page(fakes.services());
+        const Answered seen = clickAndAnswer(c.restart ? page.restartButton() : page.shutdownButton(), c.yes);
+        EXPECT_EQ(seen.boxes, 1);
+        EXPECT_EQ(seen.title, QStringLiteral("H\u1ECFi"));
+        if (c.telex)
+            EXPECT_EQ(seen.text, telexText(QString::fromUtf8(c.telex)));
+        EXPECT_EQ(fakes.power.calls, c.calls) << c.restart << c.yes;
+    }
+}
+
+TEST(ToolsPage, ReleaseRunsToTheEndWithInputHandledAndASecondClickIgnored)
+{
+    FakeToolServices fakes;
+    ToolsPage page(fakes.services());
+    page.show();
+
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(0);
+    std::vector<int> barValues;
+    fakes.memory.onTake = [&] {
+        barValues.push_back(page.progress()->value());
+        EXPECT_FALSE(page.progress()->bar()->isHidden() && page.progress()->value() != 0);
+        page.releaseButton()->click(); // nested: ignored
+    };
+
+    page.releaseButton()->click();
+    EXPECT_EQ(fakes.memory.asked, 101);
+    EXPECT_EQ(fakes.memory.live, 0);
+    EXPECT_EQ(barValues.front(), 0);
+    EXPECT_EQ(barValues.back(), 100);
+    EXPECT_GT(ticks, 50); // the timer ran inside the release
+    EXPECT_EQ(page.progress()->caption(), "Giai phong RAM..........");
+    EXPECT_TRUE(page.progress()->bar()->isHidden());
+    EXPECT_FALSE(page.releaseRunning());
+}
