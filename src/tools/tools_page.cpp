@@ -48,16 +48,17 @@ ToolsPage::ToolsPage(ToolServices services, QWidget* parent)
 {
     auto* about = new UniLabel(kAbout, this);
     about->setWordWrap(true);
-    about->setGeometry(6, 16, 213, 96);
+    about->setGeometry(6, 16, 241, 84);
 
     m_command1 = new UniButton(QStringLiteral("Ta81t ma2&n hi2nh"), this);
     m_command2 = new UniButton(QStringLiteral("Ta81t Ma1&y"), this);
     m_command3 = new UniButton(QStringLiteral("Reset nhanh"), this);
     m_cmdoptimize = new UniButton(QStringLiteral("RAM...."), this);
-    int x = 6;
+    // Left to right, in two rows: the captions do not fit four abreast.
+    int i = 0;
     for (UniButton* button : {m_command1, m_command2, m_command3, m_cmdoptimize}) {
-        button->setGeometry(x, 116, 50, 34);
-        x += 54;
+        button->setGeometry(6 + (i % 2) * 122, 104 + (i / 2) * 28, 118, 25);
+        ++i;
     }
     connect(m_command1, &QPushButton::clicked, this, &ToolsPage::turnMonitorOff);
     connect(m_command2, &QPushButton::clicked, this, &ToolsPage::shutdownNow);
@@ -65,7 +66,7 @@ ToolsPage::ToolsPage(ToolServices services, QWidget* parent)
     connect(m_cmdoptimize, &QPushButton::clicked, this, &ToolsPage::releaseMemory);
 
     m_optmA = new ReleaseProgressBar(this);
-    m_optmA->setGeometry(6, 160, 143, 17);
+    m_optmA->setGeometry(6, 166, 143, 17);
 }
 
 void ToolsPage::turnMonitorOff()
