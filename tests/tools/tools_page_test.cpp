@@ -103,8 +103,9 @@ TEST(ToolsPage, ImmediatePowerAsksFirstAndCancelDoesNothing)
         const Answered seen = clickAndAnswer(c.restart ? page.restartButton() : page.shutdownButton(), c.yes);
         EXPECT_EQ(seen.boxes, 1);
         EXPECT_EQ(seen.title, QStringLiteral("H\u1ECFi"));
-        if (c.telex)
+        if (c.telex) {
             EXPECT_EQ(seen.text, telexText(QString::fromUtf8(c.telex)));
+        }
         EXPECT_EQ(fakes.power.calls, c.calls) << c.restart << c.yes;
     }
 }
