@@ -254,6 +254,8 @@ void TabStrip::paintEvent(QPaintEvent*)
         const int pictureWidth = tab.picture.isNull() ? 0 : tab.picture.width();
         const int dy = qRound((m_tabHeight + t.top - (box.bottom() + 1)) / 2.0);
         box.translate(kCaptionIndent + pictureWidth, dy);
+        if (box.right() >= t.right) // too wide for its indent: centre it in the tab
+            box.moveLeft(qMax(t.left + 2, t.left + (t.right - t.left - box.width() + 1) / 2));
         if (!tab.picture.isNull()) {
             QPixmap picture = tab.picture;
             picture.setMask(picture.createMaskFromColor(m_maskColor));
