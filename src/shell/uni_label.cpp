@@ -1,5 +1,7 @@
 #include "shell/uni_label.h"
 
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "shell/display_text.h"
@@ -62,4 +64,19 @@ void UniLabel::paintEvent(QPaintEvent* event)
     if (alignment() & Qt::AlignVCenter && !wordWrap())
         top = text.top() + (text.height() - metrics.height()) / 2;
     painter.drawText(QPoint(0, top + metrics.ascent()), QString(m_bulletGlyph));
+}
+
+void UniLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&UniLabel::clicked)))
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void UniLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }

@@ -24,8 +24,14 @@ public:
     void setBullet(QChar glyph, const QColor& color);
     QChar bulletGlyph() const { return m_bulletGlyph; }
 
+signals:
+    // A click on the label; only a label someone listens to takes the press.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString m_caption;

@@ -1,0 +1,153 @@
+// Start-up of the real window program: from process start to its main
+// window mapped on the X server, and its resident memory once idle.
+// Needs an X server: uses $DISPLAY, or starts a private Xvfb. Reported
+// time: process start to the window mapped; rss_mb: after 1 s idle.
+
+#include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kMainWidth = 514;
+constexpr int kMainHeight = 421;
+
+struct Xvfb {
+    pid_t pid = 0;
+    std::string display;
+    Xvfb()
+    {
+        if (const char* existing = std::getenv("DISPLAY"); existing && *existing) {
+            display = existing;
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 3);
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[16] = {};
+        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        if (n > 0)
+            display = ":" + std::string(buf, static_cast<size_t>(n - 1));
+    }
+    ~Xvfb()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+pid_t startProgram(const std::string& runtimeDir)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        execl(LICHLUMO_PATH, LICHLUMO_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for a top-level window of the main window's size to be mapped.
+bool waitForMainWindow(xcb_connection_t* conn)
+{
+    std::set<xcb_window_t> candidates;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(conn)) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> guard(event, &std::free);
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (created->width == kMainWidth && created->height == kMainHeight)
+                candidates.insert(created->window);
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            if (candidates.count(reinterpret_cast<xcb_map_notify_event_t*>(event)->window))
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+double residentMb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+void BM_StartToMainWindowShown(benchmark::State& state)
+{
+    Xvfb server;
+    xcb_connection_t* conn = xcb_connect(server.display.c_str(), nullptr);
+    if (xcb_connection_has_error(conn)) {
+        state.SkipWithError("no X server");
+        return;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(conn, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(conn);
+    setenv("DISPLAY", server.display.c_str(), 1);
+
+    double totalRss = 0;
+    for (auto _ : state) {
+        char runtime[] = "/tmp/bench_shell.XXXXXX";
+        mkdtemp(runtime);
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = startProgram(runtime);
+        const bool shown = waitForMainWindow(conn);
+        const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+        state.SetIterationTime(elapsed.count());
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        totalRss += residentMb(pid);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::system((std::string("rm -rf ") + runtime).c_str());
+        state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("main window never shown");
+            break;
+        }
+    }
+    state.counters["rss_mb"] = totalRss / static_cast<double>(state.iterations());
+    xcb_disconnect(conn);
+}
+BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include "art.h"
+#include "calendar/date_value.h"
+#include "shell/display_text.h"
+#include "shell/sys_tray.h"
+#include "shell/uni_msg_box.h"
+#include "shell/window_placement.h"
+#include "views/main_window.h"
+#include "views/splash.h"
+#include "views/web_address.h"
+#include "widgets/tab_strip.h"
+
+namespace {
+
+QString telexLines(std::initializer_list<const char*> lines)
+{
+    QStringList converted;
+    for (const char* line : lines)
+        converted << telexText(QString::fromLatin1(line));
+    return converted.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+Application::Application(UrlOpener& urlOpener, const QString& lockFolder, QObject* parent)
+    : QObject(parent), m_urlOpener(urlOpener), m_instance(lockFolder)
+{
+    buildStartup();
+    connect(&m_instance, &SingleInstance::secondStart, this, [this] {
+        // Without a notification area a hidden window could never be
+        // reached again; a second start brings it back.
+        if (m_main && !QSystemTrayIcon::isSystemTrayAvailable())
+            showMainWindow(false);
+    });
+}
+
+Application::~Application() = default;
+
+void Application::buildStartup()
+{
+    m_startup.setStep(1, [] { QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTitle)); });
+    m_startup.setGuard(2, [this] { return checkSingleInstance(); });
+    m_startup.setStep(3, [this] { loadTray(); });
+    m_startup.setStep(4, [this] { m_main->hideSearchPanel(); });
+    m_startup.setStep(5, [this] { showSplash(); });
+    m_startup.setStep(6, [this] { m_main->showCalendarFrameOnly(); });
+    m_startup.setStep(7, [this] {
+        const QDate today = QDate::currentDate();
+        m_main->convertToday(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
+    });
+    m_startup.setStep(8, [this] { m_main->setUpTabs(); });
+    m_startup.setStep(9, [this] { m_main->applyColourKey(); });
+    // Steps 10 to 17 belong to the views that fill the frames: month grid
+    // and selectors (10-14), day card (15), reminder popup (16) and the
+    // timed-action defaults (17). Each view adds its own with setStep.
+    m_startup.setStep(18, [this] { m_splash.reset(); });
+    m_startup.setFailureHandler([this] { reportStartupFailure(); });
+}
+
+bool Application::checkSingleInstance()
+{
+    if (m_instance.tryAcquire())
+        return true;
+    UniMsgBox(nullptr,
+              telexLines({"Chuwowng trifnh ddax dduwowjc kisch hoajt roofi!",
+                          "Nos ddang thuwowfng trus duwowsi khay heej thoosng!"}),
+              QString::fromUtf16(u"Thông báo"), MsgBox::Notice);
+    m_instance.notifyRunning();
+    return false;
+}
+
+void Application::loadTray()
+{
+    m_main = std::make_unique<MainWindow>(m_urlOpener);
+    connect(m_main.get(), &MainWindow::quitConfirmed, this, &Application::endSequence);
+    connect(m_main.get(), &MainWindow::unloaded, this, &Application::endSequence);
+
+    m_tray = std::make_unique<SysTray>(art::appIcon());
+    connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
+    connect(m_tray.get(), &SysTray::tabRequested, this, &Application::selectTab);
+    connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });
+    connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
+    m_tray->addIcon();
+}
+
+void Application::showSplash()
+{
+    m_splash = std::make_unique<Splash>();
+    m_splash->move(QGuiApplication::primaryScreen()->availableGeometry().center() - m_splash->rect().center());
+    m_splash->show();
+    QApplication::processEvents();
+}
+
+void Application::reportStartupFailure()
+{
+    const QString address = QString::fromLatin1(kWebAddress);
+    const QString lastLine = telexText(QStringLiteral("Neesu khoong tifm thaasy teejp nafy ,casc haj cos theer voo ")) +
+                             address + telexText(QStringLiteral(" ddeer tari veef masy"));
+    const QString text = telexLines({"Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi",
+                                     "Mong casc haj luwowjng thuws.Casc haj thuwr copy teejp",
+                                     "VBClubUniControl.ocx voo thuw mujc chuwowng trifnh coi sao !!"}) +
+                         QLatin1Char('\n') + lastLine;
+    m_splash.reset();
+    UniMsgBox(m_main.get(), text, telexText(QStringLiteral("Xin looxi huynh ddeej")), MsgBox::Notice);
+    endSequence();
+}
+
+bool Application::start()
+{
+    if (m_startup.run() != StartupSequence::Outcome::Completed)
+        return false;
+    showMainWindow(false);
+    m_main->tabMain()->setSelectedTab(1);
+    return true;
+}
+
+void Application::showMainWindow(bool topMost)
+{
+    if (!m_main)
+        return;
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_main->move(QGuiApplication::primaryScreen()->availableGeometry().center() - m_main->rect().center());
+    }
+    if (topMost)
+        SetTopMost(m_main.get(), true);
+    m_main->show();
+    m_main->activateWindow();
+}
+
+void Application::selectTab(int tab)
+{
+    showMainWindow(false);
+    m_main->tabMain()->setSelectedTab(tab);
+}
+
+void Application::endSequence()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (m_tray)
+        m_tray->removeIcon();
+    if (m_main)
+        m_main->close();
+    // The quit item's own signal may be running: let the menu outlive it.
+    if (m_tray)
+        m_tray.release()->deleteLater();
+    m_splash.reset();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}

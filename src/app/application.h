@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "app/single_instance.h"
+#include "app/startup_sequence.h"
+
+class MainWindow;
+class Splash;
+class SysTray;
+class UrlOpener;
+
+// The running program: its start-up in the fixed order, the tray and the
+// main window wired together, and the end sequence.
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kTitle = "Lich lumo phien ban 1.0";
+
+    // `lockFolder` empty: the user's runtime folder.
+    Application(UrlOpener& urlOpener, const QString& lockFolder = QString(), QObject* parent = nullptr);
+    ~Application() override;
+
+    // Steps can be replaced or added (10 to 17) before start().
+    StartupSequence& startup() { return m_startup; }
+    // Runs the start-up and shows the main window on tab 1. False when the
+    // program must end now: another instance runs, or a step failed.
+    bool start();
+
+    // Removes the icon, closes every window and leaves the event loop. Safe
+    // to call more than once.
+    void endSequence();
+    bool hasEnded() const { return m_ended; }
+
+    MainWindow* mainWindow() const { return m_main.get(); }
+    SysTray* tray() const { return m_tray.get(); }
+    SingleInstance& instance() { return m_instance; }
+
+    void showMainWindow(bool topMost);
+    void selectTab(int tab);
+
+private:
+    void buildStartup();
+    bool checkSingleInstance();
+    void loadTray();
+    void showSplash();
+    void reportStartupFailure();
+
+    UrlOpener& m_urlOpener;
+    SingleInstance m_instance;
+    StartupSequence m_startup;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SysTray> m_tray;
+    std::unique_ptr<Splash> m_splash;
+    bool m_shownOnce = false;
+    bool m_ended = false;
+};

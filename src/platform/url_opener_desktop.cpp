@@ -1,0 +1,8 @@
+#include "platform/url_opener_desktop.h"
+
+#include <QDesktopServices>
+
+bool DesktopUrlOpener::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/url_opener.h"
+
+// Through the desktop's own URL handler (xdg-open or the portal), never a
+// shell command.
+class DesktopUrlOpener : public UrlOpener {
+public:
+    bool openUrl(const QUrl& url) override;
+};

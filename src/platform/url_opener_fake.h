@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+
+#include "platform/url_opener.h"
+
+// Records every address instead of opening it; fails on demand.
+class FakeUrlOpener : public UrlOpener {
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return succeed;
+    }
+
+    QList<QUrl> opened;
+    bool succeed = true;
+};

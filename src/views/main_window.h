@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "views/view_switch.h"
+
+class GradientPanel;
+class TabStrip;
+class UniButton;
+class UniLabel;
+class UrlOpener;
+
+namespace lumo {
+class DateValue;
+}
+
+// The program's one working window: a skinned, borderless board with the
+// seven-tab strip and the frames the views live in. It owns the state the
+// views share. Closing it by any means ends the program (unloaded()).
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kSize{514, 421};
+    static constexpr int kTabCount = 7;
+
+    explicit MainWindow(UrlOpener& urlOpener, QWidget* parent = nullptr);
+
+    // Shown solar date.
+    int selYear = 0;
+    int selMonth = 0;
+    int selDay = 0;
+    int selCentury = 0;
+    QString shownMonthKey;
+    QString shownYearKey;
+    // Lunar date of the solar date last converted.
+    int lunarYear = 0;
+    int lunarMonth = 0;
+    int lunarDay = 0;
+    QString leapMark;
+    // Advised and avoided activities of the shown day (VNI-typed).
+    QString adviceText;
+    QString avoidText;
+
+    // Start-up pieces, run by the start-up sequence in its order.
+    void hideSearchPanel();                         // with the window itself
+    void showCalendarFrameOnly();
+    void convertToday(const lumo::DateValue& today);
+    void setUpTabs();
+    void applyColourKey();
+
+    // Raised by the switch for tab 2 (almanac) and tab 3 (biorhythm) after
+    // their frames are shown; the views set them.
+    void setViewPreparation(int tab, std::function<void()> prepare);
+
+    TabStrip* tabMain() const { return m_tabMain; }
+    QWidget* frame(Frame which) const { return m_frames[static_cast<size_t>(which)]; }
+    QWidget* lich() const { return frame(Frame::Lich); }
+    QWidget* lichto(int index) const { return frame(index == 0 ? Frame::Lichto0 : Frame::Lichto1); }
+    QWidget* list1() const { return frame(Frame::List1); }
+    QWidget* lumo() const { return frame(Frame::Lumo); }
+    QWidget* sinhhoc() const { return frame(Frame::Sinhhoc); }
+    QWidget* frame2() const { return frame(Frame::Frame2); }
+    QWidget* hengioxnhi() const { return frame(Frame::Hengioxnhi); }
+    GradientPanel* tailieu() const;
+    QWidget* tinhlich() const { return frame(Frame::Tinhlich); }
+    QWidget* cachchon() const { return frame(Frame::Cachchon); }
+    QWidget* huongnha() const { return frame(Frame::Huongnha); }
+    GradientPanel* gthieu1() const;
+    UniButton* name1() const { return m_name1; }
+    UniButton* cmdquit() const { return m_cmdquit; }
+    UniLabel* lblStatus() const { return m_lblStatus; }
+    UniLabel* linkLabel(int index) const { return m_links.at(index); } // Label4..Label6 as 0..2
+
+signals:
+    void quitConfirmed();
+    void unloaded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createFrames();
+    void createAboutPanel();
+    void switchView();
+    void askToQuit();
+
+    UrlOpener& m_urlOpener;
+    TabStrip* m_tabMain = nullptr;
+    UniButton* m_name1 = nullptr;
+    UniButton* m_cmdquit = nullptr;
+    UniLabel* m_lblStatus = nullptr;
+    std::array<UniLabel*, 3> m_links{};
+    std::array<QWidget*, 13> m_frames{};
+    std::array<std::function<void()>, kTabCount + 1> m_preparations;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The start-up splash: white, framed, the program's picture at the left,
+// its title, version and a loading line. No behaviour of its own.
+class Splash : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kSize{262, 135};
+
+    explicit Splash(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+// The program's web page: the link labels of the about panel and the
+// start-up apology point here.
+inline constexpr const char* kWebAddress = "https://lichlumo.example/";

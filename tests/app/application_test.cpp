@@ -1,0 +1,212 @@
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/application.h"
+#include "platform/url_opener_fake.h"
+#include "shell/sys_tray.h"
+#include "shell/uni_hook_menu.h"
+#include "support/modal.h"
+#include "views/main_window.h"
+#include "views/splash.h"
+#include "widgets/tab_strip.h"
+
+namespace {
+
+struct App : ::testing::Test {
+    QTemporaryDir lockFolder;
+    FakeUrlOpener opener;
+    std::unique_ptr<Application> app = std::make_unique<Application>(opener, lockFolder.path());
+    std::vector<int> steps;
+
+    App()
+    {
+        app->startup().setTrace([this](int step) { steps.push_back(step); });
+    }
+    int tabPresses(int tab, std::function<void()> act)
+    {
+        int presses = 0;
+        auto c = QObject::connect(app->mainWindow()->tabMain(), &TabStrip::tabPressed, [&] {
+            presses += app->mainWindow()->tabMain()->selectedTab() == tab;
+        });
+        act();
+        QObject::disconnect(c);
+        return presses;
+    }
+};
+
+bool anySplashVisible()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Splash*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+TEST_F(App, StartsInOrderAndShowsTheCalendarTab)
+{
+    std::vector<int> order;
+    app->startup().setStep(15, [&] { order.push_back(15); });
+    app->startup().setStep(16, [&] { order.push_back(anySplashVisible() ? 16 : -16); });
+    ASSERT_TRUE(app->start());
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 18}));
+    EXPECT_EQ(order, (std::vector<int>{15, 16})) << "the splash is up while the views load";
+    EXPECT_FALSE(anySplashVisible());
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Lich lumo phien ban 1.0"));
+
+    MainWindow* window = app->mainWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->tabMain()->selectedTab(), 1);
+    EXPECT_TRUE(window->lich()->isVisibleTo(window));
+    EXPECT_FALSE(window->list1()->isVisibleTo(window));
+    EXPECT_GE(window->lunarYear, 1900);
+    EXPECT_TRUE(app->tray()->isIconShown());
+}
+
+TEST_F(App, FailingStepApologisesAndEnds)
+{
+    app->startup().setStep(12, [] { throw std::runtime_error("broken"); });
+    QString title;
+    QStringList lines;
+    whenModal([&](QWidget* box) {
+        title = box->windowTitle();
+        lines = qobject_cast<QMessageBox*>(box)->text().split(QLatin1Char('\n'));
+        buttonWithText(box, QStringLiteral("&C\u00F3"))->click();
+    });
+    EXPECT_FALSE(app->start());
+    EXPECT_EQ(steps.back(), 12);
+    EXPECT_EQ(title, QString::fromUtf16(u"Xin lỗi huynh đệ"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString::fromUtf16(u"Do trình độ tại hạ còn non kém nên đã xảy ra lỗi"));
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("https://lichlumo.example/"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QString::fromUtf16(u" để tải về máy")));
+    EXPECT_TRUE(app->hasEnded());
+    EXPECT_EQ(app->tray(), nullptr);
+}
+
+TEST_F(App, SecondStartShowsTheNoticeAndAddsNoIcon)
+{
+    ASSERT_TRUE(app->start());
+    app->mainWindow()->hide();
+
+    Application second(opener, lockFolder.path());
+    QString title;
+    QString text;
+    whenModal([&](QWidget* box) {
+        title = box->windowTitle();
+        text = qobject_cast<QMessageBox*>(box)->text();
+        buttonWithText(box, QStringLiteral("&C\u00F3"))->click();
+    });
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.tray(), nullptr);
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    EXPECT_EQ(title, QString::fromUtf16(u"Thông báo"));
+    EXPECT_EQ(text, QString::fromUtf16(u"Chương trình đã được kích hoạt rồi!\n"
+                                       u"Nó đang thường trú dưới khay hệ thống!"));
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // No notification area here: the first instance shows itself.
+        EXPECT_TRUE(waitUntil([&] { return app->mainWindow()->isVisible(); }));
+    }
+}
+
+TEST_F(App, TrayMenuItemsInOrder)
+{
+    ASSERT_TRUE(app->start());
+    struct Item {
+        const char* name;
+        const char16_t* shown; // empty: separator
+    };
+    const Item top[] = {
+        {"mnuhien", u"Hiện chương trình"}, {"chach2", u""},          {"mnutimngay", u"Tìm ngà&y"},
+        {"nmuhengio", u"Hẹn &giờ"},        {"mnunhipsh", u"Nhịp &sinh học"}, {"mnulumo", u"Lịch &Lumo"},
+        {"mnulichthuong", u"Lịch thườn&g"}, {"cach", u""},           {"mnucaocap", u"Tính năng ca&o cấp"},
+        {"mSep1", u""},                    {"mnutailieu", u"Tài liệ&u"}, {"aa", u"&Tác giả"},
+        {"mSep2", u""},                    {"mExit", u"&Th&oát"},
+    };
+    const Item sub[] = {
+        {"nmutatmh", u"Tắt màn hìn&h"},
+        {"mnushut", u"Tắt má&y nhanh"},
+        {"nmuresetnhanh", u"Khởi động lạ&i nhanh"},
+        {"nmuram", u"Giải &phóng bộ nhớ RAM...."},
+    };
+    const auto check = [](const QList<QAction*>& actions, const auto& expected) {
+        ASSERT_EQ(actions.size(), qsizetype(std::size(expected)));
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            SCOPED_TRACE(expected[i].name);
+            EXPECT_EQ(actions[i]->objectName(), QString::fromLatin1(expected[i].name));
+            const QString shown = QString::fromUtf16(expected[i].shown);
+            EXPECT_EQ(actions[i]->isSeparator(), shown.isEmpty());
+            if (!shown.isEmpty()) {
+                EXPECT_EQ(actions[i]->text(), shown);
+            }
+        }
+    };
+    UniHookMenu* menu = app->tray()->menu();
+    check(menu->actions(), top);
+    QMenu* advanced = app->tray()->item(QStringLiteral("mnucaocap"))->menu();
+    ASSERT_NE(advanced, nullptr);
+    check(advanced->actions(), sub);
+    EXPECT_EQ(UniHookMenu::captionOf(app->tray()->item(QStringLiteral("mExit"))), QStringLiteral("&Th&oa1t"));
+}
+
+TEST_F(App, MenuItemsShowTheWindowOnTheirTabEvenWhenAlreadyThere)
+{
+    ASSERT_TRUE(app->start());
+    struct MenuTab {
+        const char* name;
+        int tab;
+    };
+    constexpr MenuTab items[] = {{"mnutimngay", 4}, {"nmuhengio", 5}, {"mnunhipsh", 3}, {"mnulumo", 2},
+                                 {"mnulichthuong", 1}, {"mnutailieu", 6}, {"aa", 7}, {"nmuram", 5}};
+    for (const MenuTab& item : items) {
+        for (int round = 0; round < 2; ++round) {
+            app->mainWindow()->hide();
+            const int presses = tabPresses(item.tab, [&] { app->tray()->item(QString::fromLatin1(item.name))->trigger(); });
+            EXPECT_EQ(presses, 1) << item.name << " round " << round;
+            EXPECT_TRUE(app->mainWindow()->isVisible()) << item.name;
+            EXPECT_EQ(app->mainWindow()->tabMain()->selectedTab(), item.tab);
+        }
+    }
+}
+
+TEST_F(App, ShowItemMakesTheWindowTopmostAndAPressOnTheSkinUndoesIt)
+{
+    ASSERT_TRUE(app->start());
+    app->mainWindow()->hide();
+    app->tray()->item(QStringLiteral("mnuhien"))->trigger();
+    MainWindow* window = app->mainWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QTest::mousePress(window, Qt::RightButton, {}, QPoint(257, 365));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(App, QuitItemEndsAtOnceAndLeavesNoIcon)
+{
+    ASSERT_TRUE(app->start());
+    QPointer<QSystemTrayIcon> icon = app->tray()->findChild<QSystemTrayIcon*>();
+    ASSERT_TRUE(icon);
+    app->tray()->item(QStringLiteral("mExit"))->trigger();
+    EXPECT_TRUE(app->hasEnded());
+    EXPECT_FALSE(app->mainWindow()->isVisible());
+    EXPECT_FALSE(icon->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(icon.isNull()) << "the icon is gone for good";
+    app->endSequence(); // again: harmless
+}
+
+TEST_F(App, ClosingTheWindowByTheSystemEndsTheProgram)
+{
+    ASSERT_TRUE(app->start());
+    app->mainWindow()->close();
+    EXPECT_TRUE(app->hasEnded());
+}
+
+} // namespace

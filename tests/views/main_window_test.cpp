@@ -1,0 +1,161 @@
+#include <QBitmap>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/url_opener_fake.h"
+#include "shell/uni_button.h"
+#include "shell/uni_label.h"
+#include "support/modal.h"
+#include "views/main_window.h"
+#include "views/web_address.h"
+#include "widgets/tab_strip.h"
+
+namespace {
+
+using enum Frame;
+
+constexpr Frame kAllFrames[] = {Lich,       Lichto0, Lichto1,  List1,    Lumo,     Sinhhoc, Frame2,
+                                Hengioxnhi, Tailieu, Tinhlich, Cachchon, Huongnha, Gthieu1};
+
+// What the user can see inside the strip after choosing each tab.
+const std::set<Frame> kVisibleAfter[8] = {
+    {},
+    {Lich, Lichto0, Lichto1},
+    {Lumo},
+    {Sinhhoc, Frame2},
+    {Lich, List1},
+    {Hengioxnhi},
+    {Tailieu, Tinhlich},
+    {Gthieu1},
+};
+
+struct Window : ::testing::Test {
+    FakeUrlOpener opener;
+    MainWindow window{opener};
+    Window()
+    {
+        window.hideSearchPanel();
+        window.showCalendarFrameOnly();
+        window.setUpTabs();
+    }
+    std::set<Frame> visibleFrames() const
+    {
+        std::set<Frame> visible;
+        for (const Frame f : kAllFrames)
+            if (window.frame(f)->isVisibleTo(&window))
+                visible.insert(f);
+        return visible;
+    }
+};
+
+TEST_F(Window, ViewSwitchFromEveryTabToEveryTab)
+{
+    for (int from = 1; from <= 7; ++from) {
+        for (int to = 1; to <= 7; ++to) {
+            window.tabMain()->setSelectedTab(from);
+            window.tabMain()->setSelectedTab(to);
+            EXPECT_EQ(visibleFrames(), kVisibleAfter[to]) << "from tab " << from << " to tab " << to;
+        }
+    }
+}
+
+TEST_F(Window, StartShowsOnlyTheCalendarFrame)
+{
+    EXPECT_EQ(visibleFrames(), (std::set<Frame>{Lich, Lichto0, Lichto1}));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Window, TabsOutsideTheRangeChangeNothing)
+{
+    window.tabMain()->setSelectedTab(5);
+    for (const int tab : {0, 8, -1}) {
+        window.tabMain()->setSelectedTab(tab);
+        EXPECT_EQ(visibleFrames(), kVisibleAfter[5]) << tab;
+    }
+}
+
+TEST_F(Window, PreparationRunsOnEveryChoiceOfItsTab)
+{
+    int almanac = 0;
+    int biorhythm = 0;
+    window.setViewPreparation(2, [&] { ++almanac; });
+    window.setViewPreparation(3, [&] { ++biorhythm; });
+    for (const int tab : {2, 2, 1, 3, 2, 3, 3})
+        window.tabMain()->setSelectedTab(tab);
+    EXPECT_EQ(almanac, 3);
+    EXPECT_EQ(biorhythm, 3);
+}
+
+TEST_F(Window, TabsAsTheWindowSetsThem)
+{
+    struct TabCase {
+        const char16_t* caption;
+        int width;
+    };
+    constexpr TabCase tabs[] = {{u"Lịch", 40},    {u"Lumo", 50},     {u"Nhịp Sinh Học", 85}, {u"Tìm ngày", 60},
+                                {u"Hẹn Giờ", 50}, {u"Tài Liệu", 60}, {u"Tác Giả", 50}};
+    TabStrip* strip = window.tabMain();
+    ASSERT_EQ(strip->numberOfTabs(), 7);
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_EQ(strip->tabCaption(n), QString::fromUtf16(tabs[n - 1].caption)) << n;
+        EXPECT_EQ(strip->tabWidth(n), tabs[n - 1].width) << n;
+    }
+    EXPECT_EQ(strip->backColor(), QColor(199, 255, 199));
+}
+
+TEST_F(Window, RedSkinPixelsAreCutOut)
+{
+    window.applyColourKey();
+    const QRegion shape = window.mask();
+    EXPECT_FALSE(shape.contains(QPoint(2, 2))) << "corner of the skin is key red";
+    EXPECT_FALSE(shape.contains(QPoint(500, 410)));
+    EXPECT_TRUE(shape.contains(QPoint(257, 200))) << "the board";
+    EXPECT_TRUE(shape.contains(QPoint(70, 40))) << "the emblem above the board";
+    EXPECT_TRUE(shape.contains(window.cmdquit()->geometry().center()));
+}
+
+TEST_F(Window, LinkLabelsOpenTheWebPage)
+{
+    window.tabMain()->setSelectedTab(7);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 3; ++i) {
+        UniLabel* link = window.linkLabel(i);
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    }
+    ASSERT_EQ(opener.opened.size(), 3);
+    for (const QUrl& url : opener.opened)
+        EXPECT_EQ(url, QUrl(QString::fromLatin1(kWebAddress)));
+}
+
+TEST_F(Window, HideButtonHides)
+{
+    window.show();
+    window.name1()->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Window, QuitAsksFirst)
+{
+    QSignalSpy confirmed(&window, &MainWindow::quitConfirmed);
+    QString title;
+    QString text;
+    for (const auto& [answer, expected] : {std::pair{u"&Không", 0}, std::pair{u"&Có", 1}}) {
+        whenModal([&, answer = answer](QWidget* box) {
+            title = box->windowTitle();
+            text = qobject_cast<QMessageBox*>(box)->text();
+            buttonWithText(box, QString::fromUtf16(answer))->click();
+        });
+        window.cmdquit()->click();
+        EXPECT_EQ(confirmed.count(), expected);
+    }
+    EXPECT_EQ(title, QString::fromUtf16(u"Hỏi"));
+    EXPECT_EQ(text, QString::fromUtf16(u"Thoát khỏi chương trình không ?"));
+}
+
+} // namespace
