@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
+#include "app/tool_views.h"
 #include "art.h"
 #include "calendar/date_value.h"
 #include "shell/display_text.h"
@@ -59,6 +60,10 @@ void Application::buildStartup()
     // Steps 10 to 17 belong to the views that fill the frames: month grid
     // and selectors (10-14), day card (15), reminder popup (16) and the
     // timed-action defaults (17). Each view adds its own with setStep.
+    m_startup.setStep(17, [this] {
+        if (m_toolViews)
+            m_toolViews->applyStartupDefaults();
+    });
     m_startup.setStep(18, [this] { m_splash.reset(); });
     m_startup.setFailureHandler([this] { reportStartupFailure(); });
 }
@@ -87,6 +92,8 @@ void Application::loadTray()
     connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });
     connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
     m_tray->addIcon();
+    if (m_toolServices)
+        m_toolViews = new ToolViews(*m_main, *m_tray, *m_toolServices);
 }
 
 void Application::showSplash()

@@ -4,13 +4,16 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
+#include "tools/tool_services.h"
 
 class MainWindow;
 class Splash;
 class SysTray;
+class ToolViews;
 class UrlOpener;
 
 // The running program: its start-up in the fixed order, the tray and the
@@ -25,6 +28,10 @@ public:
     Application(UrlOpener& urlOpener, const QString& lockFolder = QString(), QObject* parent = nullptr);
     ~Application() override;
 
+    // The desktop services of the biorhythm, timed-action and tool views;
+    // without them (as in tests of the shell alone) those frames stay empty.
+    void setToolServices(const lumo::ToolServices& services) { m_toolServices.emplace(services); }
+
     // Steps can be replaced or added (10 to 17) before start().
     StartupSequence& startup() { return m_startup; }
     // Runs the start-up and shows the main window on tab 1. False when the
@@ -38,6 +45,7 @@ public:
 
     MainWindow* mainWindow() const { return m_main.get(); }
     SysTray* tray() const { return m_tray.get(); }
+    ToolViews* toolViews() const { return m_toolViews; }
     SingleInstance& instance() { return m_instance; }
 
     void showMainWindow(bool topMost);
@@ -56,6 +64,8 @@ private:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SysTray> m_tray;
     std::unique_ptr<Splash> m_splash;
+    std::optional<lumo::ToolServices> m_toolServices;
+    ToolViews* m_toolViews = nullptr; // owned by the main window
     bool m_shownOnce = false;
     bool m_ended = false;
 };

@@ -9,7 +9,7 @@ set -uo pipefail
 
 app=$1
 shots=$2
-for tool in Xvfb trayer xdotool xwininfo import; do
+for tool in Xvfb trayer xdotool xwininfo import dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
 done
 mkdir -p "$shots"
@@ -40,9 +40,28 @@ trayer --edge top --align right --widthtype request --height 32 --SetDockType tr
 pids+=($!)
 wait_for 50 xdotool search --class trayer >/dev/null || fail "trayer did not start"
 
+# The program's power actions may only ever reach a private bus.
+cat >"$work/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <listen>unix:tmpdir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=3 3>"$work/bus" 2>/dev/null &
+pids+=($!)
+wait_for 50 test -s "$work/bus" || fail "private bus did not start"
+
 mkdir -m 700 "$work/runtime"
 # No session bus: Qt then speaks XEmbed to trayer.
-env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+env -u DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS="$(head -1 "$work/bus")" \
+  XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
   "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
@@ -53,7 +72,7 @@ main_window() { xdotool search --onlyvisible --class lichlumo 2>/dev/null | whil
 main_visible() { [ -n "$(main_window)" ]; }
 main_hidden() { [ -z "$(main_window)" ]; }
 
-wait_for 100 icon_present || fail "no tray icon"
+wait_for 100 icon_present || { cat "$work/app.log"; fail "no tray icon"; }
 wait_for 100 main_visible || fail "main window not shown"
 sleep 0.5
 import -window root "$shots/1-start.png"
