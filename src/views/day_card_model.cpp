@@ -1,0 +1,53 @@
+#include "views/day_card_model.h"
+
+#include <array>
+#include <string_view>
+
+#include "calendar/calendar_error.h"
+#include "calendar/month_names.h"
+#include "calendar/stem_branch.h"
+
+namespace lumo {
+namespace {
+
+// By WeekdayOf, 1 = Sunday .. 7 = Saturday.
+constexpr std::array<std::string_view, 7> kWeekdayTexts = {
+    "Chu3 Nha65t", "Thu71 Hai ", "Thu71 Ba ", "Thu71 Tu7 ", "Thu71 Na8m ", "Thu71 Sa1u ", "Thu71 Ba3y "};
+
+} // namespace
+
+std::string signedNumberText(int n)
+{
+    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
+
+DayCardTexts hienthilich(DateValue date, int selMonth, int selYear, int selCentury)
+{
+    const CivilDate civil = date.civil();
+    DayCardTexts card;
+    try {
+        card.lunarDate = lunar(date);
+    } catch (const RangeError&) {
+        card.lunarDate.reset();
+    }
+
+    const int w = WeekdayOf(civil.day, civil.month, civil.year, selCentury);
+    if (w >= 1 && w <= 7)
+        card.thulich1 = kWeekdayTexts[static_cast<std::size_t>(w - 1)];
+    card.weekend = w == 1 || w == 7;
+    card.thanglich1 = "Tha1ng " + std::string(MonthNameVni(selMonth)) + "-" + signedNumberText(selYear);
+    card.ngaylich = std::to_string(civil.day);
+
+    if (card.lunarDate) {
+        const LunarDate& l = *card.lunarDate;
+        card.namlich1 = "Na8m " + signedNumberText(l.year) + "-" +
+                        std::string(stemNames[static_cast<std::size_t>(yearStemIndex(l.year))]) +
+                        std::string(branchNames[static_cast<std::size_t>(yearBranchIndex(l.year))]);
+        card.ngaythanglich1 = "Nga2y " + std::to_string(l.day) + " Tha1ng " + std::to_string(l.month) +
+                              std::string(leapMark(l)) + " A6m Li5ch";
+        card.tengayam1 = "Nga2y " + std::string(canngay(date)) + std::string(chingay(date));
+    }
+    return card;
+}
+
+} // namespace lumo
