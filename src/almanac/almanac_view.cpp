@@ -1,0 +1,159 @@
+#include "almanac/almanac_view.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "almanac/almanac_pictures.h"
+#include "calendar/month_names.h"
+#include "shell/display_text.h"
+#include "shell/ui_fonts.h"
+#include "shell/uni_label.h"
+#include "views/view_layout.h"
+
+namespace {
+
+const QColor kBack{192, 255, 192};
+const QColor kListCaption{255, 0, 255};
+const QColor kRowCaption{0, 0, 192};
+const QColor kFrame4Caption{255, 128, 128};
+
+void fillBack(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, kBack);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+AlmanacView::AlmanacView(QWidget* frame, lumo::CalendarState& state) : QWidget(frame), m_state(state)
+{
+    setGeometry(frame->rect());
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(twipsRect(30, 150, 1500, 1470));
+    image->setFrameShape(QFrame::Box);
+    image->setScaledContents(true);
+    image->setPixmap(almanacPicture(image->size()));
+    image->setAccessibleName(vniText(QStringLiteral("Li5ch va5n nie6n")));
+
+    auto* frame4 = new QGroupBox(QStringLiteral("Ngày tháng"), this);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    frame4->setGeometry(twipsRect(60, 1560, 1425, 1455));
+    frame4->setToolTip(QStringLiteral("Chon ngay thang o day"));
+    frame4->setFont(tahomaFont());
+    fillBack(frame4);
+    frame4->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(kFrame4Caption.name()));
+    m_Namlm = addList(frame4, 240, "Chon nam can xem (duong lich)", QStringLiteral("Na8m:"));
+    m_thanglm = addList(frame4, 600, "Chon thang can xem (duong lich)", QStringLiteral("Tha1ng:"));
+    m_Ngaylm = addList(frame4, 990, "Chon ngay can xem (duong lich)", QStringLiteral("Nga2y:"));
+
+    auto* frame5 = new QWidget(this);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    frame5->setGeometry(twipsRect(1530, 0, 4635, 3015));
+    frame5->setToolTip(QStringLiteral("Chuong trinh lich lumo beta 2"));
+    fillBack(frame5);
+    addRow(frame5, QStringLiteral("Me65nh nga2y:"), 210, "mn", twipsRect(1320, 210, 1305, 255), true);
+    addRow(frame5, QStringLiteral("Nga2y:"), 480, "tcngay", twipsRect(1320, 480, 2505, 225), true);
+    addRow(frame5, QStringLiteral("Gio72 to61t:"), 750, "gt", twipsRect(1350, 720, 3240, 435), true);
+    addRow(frame5, QStringLiteral("Gio72 xa61u:"), 1050, "gx", twipsRect(1320, 1080, 3240, 315), false);
+    addRow(frame5, QStringLiteral("Hu7o71ng d9i to61t:"), 1380, "ht", twipsRect(1320, 1320, 3195, 435), true);
+    addRow(frame5, QStringLiteral("Hu7o71ng d9i xa61u:"), 1740, "hx", twipsRect(1320, 1740, 3240, 435), true);
+    addRow(frame5, QStringLiteral("Ne6n la2m:"), 2100, "nenlam1", twipsRect(1320, 2070, 3180, 405), true);
+    addRow(frame5, QStringLiteral("Ky5 la2m:"), 2400, "kylam1", twipsRect(1320, 2400, 6315, 375), true);
+    addRow(frame5, QStringLiteral("Tie61t khi1:"), 2700, "tk", twipsRect(1320, 2670, 1485, 375), false);
+    showReadableFocus(frame5);
+
+    for (QComboBox* list : {m_Namlm, m_thanglm, m_Ngaylm})
+        connect(list, &QComboBox::activated, this, &AlmanacView::listClick);
+}
+
+QComboBox* AlmanacView::addList(QWidget* box, int y, const char* tip, const QString& caption)
+{
+    auto* label = new UniLabel(caption, box);
+    label->setGeometry(twipsRect(30, y + 30, 480, 255));
+    label->setForeColor(kListCaption);
+    auto* list = new QComboBox(box);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setFont(uiFont(QStringLiteral("Arial"), 8.25));
+    list->setGeometry(twipsRect(480, y, 915, 315));
+    list->setToolTip(QString::fromLatin1(tip));
+    list->setAccessibleName(label->text());
+    list->setMaxVisibleItems(12);
+    label->setBuddy(list);
+    return list;
+}
+
+void AlmanacView::addRow(QWidget* box, const QString& caption, int captionTop, const char* name, const QRect& place,
+                         bool wordWrap)
+{
+    auto* captionLabel = new UniLabel(caption, box);
+    captionLabel->setGeometry(twipsRect(30, captionTop, 1290, 255));
+    captionLabel->setForeColor(kRowCaption);
+    auto* value = new UniLabel(box);
+    value->setObjectName(QString::fromLatin1(name));
+    value->setGeometry(place);
+    value->setWordWrap(wordWrap);
+    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    value->setForeColor(palette().color(QPalette::ButtonText));
+    // Announced with the caption, as a pair, when the value gets the focus.
+    value->setAccessibleDescription(captionLabel->text());
+    makeReadable(value);
+}
+
+UniLabel* AlmanacView::value(const char* name) const
+{
+    return findChild<UniLabel*>(QString::fromLatin1(name));
+}
+
+void AlmanacView::prepare()
+{
+    m_thanglm->clear();
+    for (int m = 1; m <= 12; ++m)
+        m_thanglm->addItem(fromStd(lumo::MonthNamePlain(m)));
+    m_thanglm->setCurrentIndex(m_state.selMonth - 1);
+    m_thanglm->setEditText(fromStd(lumo::MonthNamePlain(m_state.selMonth)));
+
+    m_Namlm->clear();
+    for (int y = kFirstYear; y <= kLastYear; ++y)
+        m_Namlm->addItem(QString::number(y));
+    m_Namlm->setCurrentIndex(m_Namlm->findText(QString::number(m_state.selYear)));
+    m_Namlm->setEditText(QString::number(m_state.selYear));
+
+    m_Ngaylm->clear();
+    const int days = lumo::DaysOfMonth(m_state.selMonth, lumo::shownYear(m_state));
+    for (int d = 1; d <= days; ++d)
+        m_Ngaylm->addItem(QString::number(d));
+    m_Ngaylm->setCurrentIndex(m_state.selDay - 1);
+    m_Ngaylm->setEditText(QString::number(m_state.selDay));
+
+    listClick();
+}
+
+void AlmanacView::listClick()
+{
+    const auto date = lumo::almanacDate(m_Namlm->currentText().toStdString(), m_thanglm->currentText().toStdString(),
+                                        m_Ngaylm->currentText().toStdString());
+    if (date)
+        hienthi(*date);
+}
+
+void AlmanacView::hienthi(lumo::DateValue date)
+{
+    const lumo::AlmanacTexts t = lumo::hienthi(date);
+    const std::pair<const char*, const std::string*> values[] = {
+        {"nenlam1", &t.nenlam1}, {"kylam1", &t.kylam1}, {"ht", &t.ht}, {"hx", &t.hx}, {"tk", &t.tk},
+        {"mn", &t.mn},           {"tcngay", &t.tcngay}, {"gt", &t.gt}, {"gx", &t.gx}};
+    for (const auto& [name, text] : values)
+        value(name)->setCaption(QString::fromStdString(*text));
+    m_state.adviceText = t.nenlam1;
+    m_state.avoidText = t.kylam1;
+    if (t.lunarDate)
+        lumo::storeLunar(m_state, *t.lunarDate);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "almanac/almanac_view_model.h"
+#include "views/calendar_state.h"
+
+class QComboBox;
+class QLabel;
+class UniLabel;
+
+// The almanac tab (`lumo`): a solar date picked with three lists and its
+// nine almanac values. Reads the shown date of the shared state when the
+// tab opens; writes only the lunar date and the activities it converts.
+class AlmanacView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2050;
+
+    AlmanacView(QWidget* frame, lumo::CalendarState& state);
+
+    // The view preparation of the tab: refill the three lists for the shown
+    // date and refresh the values for it.
+    void prepare();
+    void hienthi(lumo::DateValue date);
+    // Any of the three lists picked: refresh for the date they name together.
+    void listClick();
+
+    QComboBox* Namlm() const { return m_Namlm; }
+    QComboBox* thanglm() const { return m_thanglm; }
+    QComboBox* Ngaylm() const { return m_Ngaylm; }
+    // The nine values: mn, tcngay, gt, gx, ht, hx, nenlam1, kylam1, tk.
+    UniLabel* value(const char* name) const;
+
+private:
+    QComboBox* addList(QWidget* box, int y, const char* tip, const QString& caption);
+    void addRow(QWidget* box, const QString& caption, int captionTop, const char* name, const QRect& place,
+                bool wordWrap);
+
+    lumo::CalendarState& m_state;
+    QComboBox* m_Namlm = nullptr;
+    QComboBox* m_thanglm = nullptr;
+    QComboBox* m_Ngaylm = nullptr;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "almanac/reminder_model.h"
+
+class UniLabel;
+
+// The start-up reminder `Form1`: today's dates and activities on a shaped
+// page at the right edge of the screen, above every window, never taking
+// the focus; it closes itself `lifetimeMs` after it was loaded.
+class ReminderPopup : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 318; // pixels (4770 x 2145 twips)
+    static constexpr int kHeight = 143;
+    static constexpr int kLifetimeMs = 8000;
+
+    explicit ReminderPopup(const lumo::ReminderTexts& texts, int lifetimeMs = kLifetimeMs);
+
+    // The load step: start the timer, place the window on the available
+    // part of its screen, cut the magenta away; then show it unactivated.
+    void popUp();
+
+    UniLabel* thongbao1a() const { return m_thongbao1a; }
+    UniLabel* thongbao1b() const { return m_thongbao1b; }
+    UniLabel* nelam() const { return m_nelam; }
+    UniLabel* kylam() const { return m_kylam; }
+    const QTimer& timer() const { return m_timer; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    UniLabel* addLine(const QRect& place, const QColor& color, bool bold, bool wrap);
+
+    QImage m_picture;
+    QTimer m_timer;
+    UniLabel* m_thongbao1a = nullptr;
+    UniLabel* m_thongbao1b = nullptr;
+    UniLabel* m_nelam = nullptr;
+    UniLabel* m_kylam = nullptr;
+};

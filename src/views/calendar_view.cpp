@@ -1,0 +1,222 @@
+#include "views/calendar_view.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "calendar/month_names.h"
+#include "shell/display_text.h"
+#include "shell/ui_fonts.h"
+#include "shell/uni_label.h"
+#include "views/day_card_view.h"
+#include "views/day_cell.h"
+#include "views/view_layout.h"
+
+namespace {
+
+const QColor kWeekendText{192, 0, 0};
+const QColor kWeekdayText{0, 0, 192};
+const QColor kHeaderBack{0, 192, 0};
+
+// Sunday to Saturday, VNI-typed.
+constexpr const char* kWeekdayCaptions[7] = {"CN", "Hai", "Ba", "Tu7", "Na8m", "Sa1u", "Ba3y"};
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// A selector acts only when an entry is chosen; typed text is never added.
+QComboBox* selector(QWidget* parent, const QRect& place, const char* tip)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setFont(uiFont(QStringLiteral("Arial"), 8.25));
+    list->setGeometry(place);
+    list->setToolTip(QString::fromLatin1(tip));
+    list->setMaxVisibleItems(12);
+    return list;
+}
+
+} // namespace
+
+CalendarView::CalendarView(QWidget* frame, lumo::CalendarState& state) : QWidget(frame), m_state(state)
+{
+    setGeometry(frame->rect());
+    createGrid();
+    m_card = new DayCardView(this);
+    createSelectors();
+}
+
+void CalendarView::createGrid()
+{
+    for (int c = 0; c < 7; ++c) {
+        auto* box = new QLabel(this);
+        box->setObjectName(QStringLiteral("lblDay%1").arg(c));
+        box->setGeometry(twipsRect(90 + 480 * c, 180, 495, 255));
+        box->setFrameShape(QFrame::Box);
+        box->setAutoFillBackground(true);
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Window, kHeaderBack);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        box->setPalette(pal);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(tahomaFont(8.25, true));
+        box->setText(vniText(QString::fromLatin1(kWeekdayCaptions[c])));
+    }
+    for (int i = 0; i < lumo::MonthGrid::kCells; ++i) {
+        const int r = i / 7;
+        const int c = i % 7;
+        auto* cell = new DayCell(lumo::isWeekendColumn(i) ? kWeekendText : kWeekdayText, this);
+        cell->setObjectName(QStringLiteral("lblDate%1").arg(i));
+        cell->setGeometry(twipsRect(90 + 480 * c, 420 + 420 * r, 495, 435));
+        connect(cell, &DayCell::clicked, this, [this, i] { lblDateClick(i); });
+        m_cells[static_cast<std::size_t>(i)] = cell;
+    }
+}
+
+void CalendarView::createSelectors()
+{
+    m_yearLabel = new UniLabel(QStringLiteral("Na8m:"), this);
+    m_yearLabel->setGeometry(twipsRect(3480, 2610, 390, 270));
+    m_cmbYear = selector(this, twipsRect(3870, 2580, 765, 330), "Chon nam can xem");
+    m_yearLabel->setBuddy(m_cmbYear);
+    m_cmbYear->setAccessibleName(m_yearLabel->text());
+
+    m_monthLabel = new UniLabel(QStringLiteral("Tha1ng:"), this);
+    m_monthLabel->setGeometry(twipsRect(4665, 2610, 510, 270));
+    m_cmbMonth = selector(this, twipsRect(5175, 2580, 990, 330), "Chon thang can xem");
+    m_monthLabel->setBuddy(m_cmbMonth);
+    m_cmbMonth->setAccessibleName(m_monthLabel->text());
+
+    connect(m_cmbYear, &QComboBox::activated, this, &CalendarView::cmbYearClick);
+    connect(m_cmbMonth, &QComboBox::activated, this, &CalendarView::cmbMonthClick);
+}
+
+void CalendarView::showToday(const QDate& today)
+{
+    m_state.shownMonthKey = std::string(lumo::EnglishMonthName(today.month()));
+    m_state.shownYearKey = std::to_string(today.year());
+    fillMonthGrid(m_state.shownMonthKey, today.year());
+    FillYearList(today.year());
+    m_state.selCentury = lumo::centuryOf(today.year());
+    fillMonthList(today.month());
+    lumo::FillDayList(m_state);
+    setYearListText(QString::number(today.year()));
+    m_state.selYear = today.year();
+    m_state.selDay = today.day();
+    m_state.dayListText = std::to_string(today.day());
+    m_state.selCentury = lumo::centuryOf(today.year());
+    hienthilich(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
+}
+
+void CalendarView::xoa()
+{
+    lumo::xoa(m_grid);
+    showGrid();
+}
+
+void CalendarView::fillMonthGrid(const std::string& monthName, int year)
+{
+    lumo::FillMonthGrid(m_grid, monthName, year);
+    showGrid();
+}
+
+void CalendarView::showGrid()
+{
+    for (int i = 0; i < lumo::MonthGrid::kCells; ++i) {
+        DayCell* cell = m_cells[static_cast<std::size_t>(i)];
+        cell->setDayText(fromStd(m_grid.cells[static_cast<std::size_t>(i)]));
+        cell->setHighlighted(i == m_grid.highlighted);
+    }
+}
+
+void CalendarView::FillYearList(int currentYear)
+{
+    m_cmbYear->clear();
+    for (int y = kFirstYear; y <= kLastYear; ++y)
+        m_cmbYear->addItem(QString::number(y));
+    m_state.selYear = currentYear;
+    setYearListText(QString::number(currentYear));
+}
+
+void CalendarView::fillMonthList(int month)
+{
+    m_cmbMonth->clear();
+    for (int m = 1; m <= 12; ++m)
+        m_cmbMonth->addItem(fromStd(std::string(lumo::MonthNamePlain(m))));
+    m_state.selMonth = month;
+    setMonthListText(fromStd(std::string(lumo::MonthNamePlain(month))));
+}
+
+void CalendarView::setYearListText(const QString& text)
+{
+    const int index = m_cmbYear->findText(text);
+    if (index >= 0)
+        m_cmbYear->setCurrentIndex(index);
+    m_cmbYear->setEditText(text);
+}
+
+void CalendarView::setMonthListText(const QString& text)
+{
+    const int index = m_cmbMonth->findText(text);
+    if (index >= 0)
+        m_cmbMonth->setCurrentIndex(index);
+    m_cmbMonth->setEditText(text);
+}
+
+void CalendarView::hienthilich(lumo::DateValue date)
+{
+    const lumo::DayCardTexts texts = lumo::hienthilich(date, m_state.selMonth, m_state.selYear, m_state.selCentury);
+    if (texts.lunarDate)
+        lumo::storeLunar(m_state, *texts.lunarDate);
+    m_card->showTexts(texts);
+}
+
+void CalendarView::highlightText(const QString& text)
+{
+    m_grid.highlighted = lumo::cellWithText(m_grid, text.toStdString());
+    showGrid();
+}
+
+void CalendarView::setCardVisible(bool visible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_card), static_cast<QWidget*>(m_cmbYear),
+                       static_cast<QWidget*>(m_cmbMonth), static_cast<QWidget*>(m_yearLabel),
+                       static_cast<QWidget*>(m_monthLabel)})
+        w->setVisible(visible);
+}
+
+void CalendarView::cmbYearClick(int index)
+{
+    const int year = m_cmbYear->itemText(index).toInt();
+    m_state.selCentury = lumo::centuryOf(year);
+    m_state.selYear = year;
+    refillAfterSelection();
+}
+
+void CalendarView::cmbMonthClick(int index)
+{
+    m_state.selMonth = index + 1;
+    refillAfterSelection();
+}
+
+void CalendarView::refillAfterSelection()
+{
+    lumo::FillDayList(m_state);
+    m_state.shownMonthKey = std::string(lumo::EnglishMonthName(m_state.selMonth));
+    m_state.shownYearKey = std::to_string(m_state.selYear);
+    lumo::xoa(m_grid);
+    fillMonthGrid(m_state.shownMonthKey, m_state.selYear);
+    // The card keeps its day number; past the month's end it runs on.
+    const int cardDay = m_card->texts().ngaylich.empty() ? 1 : std::stoi(m_card->texts().ngaylich);
+    hienthilich(lumo::DateValue::fromYmd(m_state.selYear, m_state.selMonth, cardDay));
+}
+
+void CalendarView::lblDateClick(int index)
+{
+    m_grid.highlighted = index;
+    showGrid();
+    const std::string& text = m_grid.cells[static_cast<std::size_t>(index)];
+    if (!text.empty())
+        hienthilich(lumo::DateValue::fromYmd(m_state.selYear, m_state.selMonth, std::stoi(text)));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include <QDate>
+#include <QWidget>
+
+#include "calendar/date_value.h"
+#include "views/calendar_state.h"
+#include "views/month_grid_model.h"
+
+class QComboBox;
+class DayCardView;
+class DayCell;
+class UniLabel;
+
+// The calendar tab's month grid, weekday header, year and month selectors
+// and day card, laid over the frame `lich` it is given. It reads and writes
+// the shown date in the shared state.
+class CalendarView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2050;
+
+    CalendarView(QWidget* frame, lumo::CalendarState& state);
+
+    // The start-up for `today`, in order: the grid of its month, the year
+    // list, the month list, the day list, the shown date, the card.
+    void showToday(const QDate& today);
+
+    void xoa();
+    void fillMonthGrid(const std::string& monthName, int year);
+    void FillYearList(int currentYear);
+    void fillMonthList(int month);
+    void hienthilich(lumo::DateValue date);
+    // The cell whose text is exactly `text` gets the highlight, all others none.
+    void highlightText(const QString& text);
+    void setYearListText(const QString& text);
+    void setMonthListText(const QString& text);
+
+    // Tab 4 puts the search panel where the card and the selectors are.
+    void setCardVisible(bool visible);
+
+    const lumo::MonthGrid& grid() const { return m_grid; }
+    DayCardView* card() const { return m_card; }
+    DayCell* cell(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
+    QComboBox* yearList() const { return m_cmbYear; }
+    QComboBox* monthList() const { return m_cmbMonth; }
+
+    void cmbYearClick(int index);
+    void cmbMonthClick(int index);
+    void lblDateClick(int index);
+
+private:
+    void createGrid();
+    void createSelectors();
+    void showGrid();
+    // Steps shared by both selectors once selMonth and selYear are set.
+    void refillAfterSelection();
+
+    lumo::CalendarState& m_state;
+    lumo::MonthGrid m_grid;
+    std::array<DayCell*, lumo::MonthGrid::kCells> m_cells{};
+    DayCardView* m_card = nullptr;
+    QComboBox* m_cmbYear = nullptr;
+    QComboBox* m_cmbMonth = nullptr;
+    UniLabel* m_yearLabel = nullptr;
+    UniLabel* m_monthLabel = nullptr;
+};

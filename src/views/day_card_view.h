@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include "views/day_card_model.h"
+
+class QFrame;
+class QLabel;
+class UniLabel;
+
+// The tear-off page of one day (`lichto(1)`) with its grey edge
+// (`lichto(0)`): month header, large day number, weekday, lunar year, lunar
+// date and the day's stem and branch, all centred.
+class DayCardView : public QWidget {
+    Q_OBJECT
+
+public:
+    static const QColor kWeekendColor;
+
+    // Placed at the card's spot inside the calendar frame `parent`.
+    explicit DayCardView(QWidget* parent);
+
+    void showTexts(const lumo::DayCardTexts& texts);
+    const lumo::DayCardTexts& texts() const { return m_texts; }
+
+    UniLabel* thanglich1() const { return m_thanglich1; }
+    QLabel* ngaylich() const { return m_ngaylich; }
+    UniLabel* thulich1() const { return m_thulich1; }
+    UniLabel* namlich1() const { return m_namlich1; }
+    UniLabel* ngaythanglich1() const { return m_ngaythanglich1; }
+    UniLabel* tengayam1() const { return m_tengayam1; }
+
+private:
+    UniLabel* addLine(int top, int height, const QFont& font);
+
+    QFrame* m_page = nullptr;
+    UniLabel* m_thanglich1 = nullptr;
+    QLabel* m_ngaylich = nullptr;
+    UniLabel* m_thulich1 = nullptr;
+    UniLabel* m_namlich1 = nullptr;
+    UniLabel* m_ngaythanglich1 = nullptr;
+    UniLabel* m_tengayam1 = nullptr;
+    lumo::DayCardTexts m_texts;
+};

@@ -1,0 +1,188 @@
+#include "views/search_panel.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+#include "calendar/month_names.h"
+#include "shell/display_text.h"
+#include "shell/ui_fonts.h"
+#include "shell/uni_button.h"
+#include "shell/uni_label.h"
+#include "shell/uni_msg_box.h"
+#include "shell/uni_option.h"
+#include "views/calendar_view.h"
+#include "views/view_layout.h"
+
+namespace {
+
+const QColor kPanelBack{192, 255, 192};
+const QColor kOptionText{0, 0, 255};
+const QColor kJumpLabel{0, 192, 192};
+const QColor kSpanLabel{255, 0, 255};
+const QColor kSpanText{192, 64, 0};
+
+constexpr int kRowHeight = 18; // pixels
+constexpr int kCaptionX = 4;
+constexpr int kCaptionWidth = 24;
+// Day, month and year columns: their label and their box.
+constexpr int kLabelX[3] = {kCaptionX + kCaptionWidth, 56, 112};
+constexpr int kLabelWidth[3] = {0, 30, 22};
+constexpr int kBoxX[3] = {kCaptionX + kCaptionWidth, 86, 134};
+constexpr int kBoxWidth[3] = {24, 24, 36};
+
+UniOption* option(QWidget* parent, const QString& caption, int y)
+{
+    auto* o = new UniOption(caption, parent);
+    o->setGeometry(4, y, 170, 17);
+    QPalette pal = o->palette();
+    pal.setColor(QPalette::WindowText, kOptionText);
+    pal.setColor(QPalette::ButtonText, kOptionText);
+    o->setPalette(pal);
+    return o;
+}
+
+} // namespace
+
+SearchPanel::SearchPanel(QWidget* frame, lumo::CalendarState& state, CalendarView& calendar)
+    : UniFrame(QStringLiteral("Ti2m nga2y"), frame), m_state(state), m_calendar(calendar)
+{
+    setObjectName(QStringLiteral("list1"));
+    setGeometry(twipsRect(3510, 120, 2625, 2925));
+    setBackColor(kPanelBack);
+
+    m_timdl = option(this, QStringLiteral("Theo du7o7ng li5ch:"), 16);
+    addDateRow(34, {"timnd", "timtd", "timnad"}, {"1", "1", "2007"}, QString(),
+               QStringLiteral("du7o7ng li5ch"), kJumpLabel, true);
+    m_timal = option(this, QStringLiteral("Theo a6m li5ch:"), 56);
+    addDateRow(74, {"timna", "timta", "Timnaa"}, {"1", "1", "2007"}, QString(), QStringLiteral("a6m li5ch"),
+               kJumpLabel, true);
+    m_timtheoviec = option(this, QStringLiteral("Ti2m khoa3ng ca1ch 2 nga2y ba61t ky2"), 96);
+    addDateRow(116, {"ngayvl", "thangvl", "namvl"}, {"", "", ""}, QStringLiteral("Tu72"), QStringLiteral("tu72"),
+               kSpanLabel, false);
+    addDateRow(136, {"ngayvl1", "thangvl1", "namvl1"}, {"", "", ""}, QStringLiteral("D9e61n"),
+               QStringLiteral("d9e61n"), kSpanLabel, false);
+
+    m_cmdnhayden = new UniButton(QStringLiteral("Nha3&y D9e61n"), this);
+    m_cmdnhayden->setGeometry(98, 160, 72, 26);
+    m_cmdnhayden->setToolTip(QStringLiteral("Nhay den ngay can tim"));
+
+    m_kc = new UniLabel(this);
+    m_kc->setObjectName(QStringLiteral("kc"));
+    m_kc->setWordWrap(true);
+    m_kc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_kc->setGeometry(4, 158, 92, 34);
+    m_kc->setForeColor(kSpanText);
+    m_kc->setAccessibleDescription(vniText(QStringLiteral("Khoa3ng ca1ch")));
+    makeReadable(m_kc);
+    showReadableFocus(this);
+
+    m_timdl->setValue(true);
+    connect(m_timtheoviec, &UniOption::picked, this, &SearchPanel::timtheoviecPicked);
+    connect(m_cmdnhayden, &UniButton::clicked, this, &SearchPanel::cmdnhaydenClick);
+}
+
+UniLabel* SearchPanel::addLabel(const QString& caption, int x, int y, int width, const QColor& color)
+{
+    auto* label = new UniLabel(caption, this);
+    label->setGeometry(x, y, width, kRowHeight);
+    label->setForeColor(color);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void SearchPanel::addDateRow(int y, const QStringList& names, const QStringList& initials, const QString& caption,
+                             const QString& accessibleWhat, const QColor& labelColor, bool rightAligned)
+{
+    // The jump rows read "Ngày [ ] tháng [ ] năm [ ]"; the span rows put
+    // "Từ" or "Đến" first and leave the day box unlabelled.
+    const QStringList words = {QStringLiteral("Nga2y"), QStringLiteral("tha1ng"), QStringLiteral("na8m")};
+    if (!caption.isEmpty())
+        addLabel(caption, kCaptionX, y, kCaptionWidth - 2, labelColor);
+    else
+        addLabel(words[0], 0, y, kCaptionX + kCaptionWidth - 2, labelColor);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            addLabel(words[i], kLabelX[i], y, kLabelWidth[i], labelColor);
+        auto* box = new QLineEdit(initials[i], this);
+        box->setObjectName(names[i]);
+        box->setGeometry(kBoxX[i], y, kBoxWidth[i], kRowHeight);
+        box->setFont(tahomaFont());
+        box->setAlignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+        box->setAccessibleName(vniText(words[i] + QLatin1Char(' ') + accessibleWhat));
+    }
+}
+
+QLineEdit* SearchPanel::box(const QString& name) const
+{
+    return findChild<QLineEdit*>(name);
+}
+
+SearchPanel::Typed SearchPanel::typed(const char* day, const char* month, const char* year) const
+{
+    const auto text = [this](const char* name) { return box(QString::fromLatin1(name))->text().toStdString(); };
+    return {text(day), text(month), text(year)};
+}
+
+void SearchPanel::timtheoviecPicked()
+{
+    const QDate today = QDate::currentDate();
+    for (const char* name : {"namvl", "namvl1"})
+        box(QString::fromLatin1(name))->setText(QString::number(today.year()));
+    for (const char* name : {"thangvl", "thangvl1"})
+        box(QString::fromLatin1(name))->setText(QString::number(today.month()));
+    for (const char* name : {"ngayvl", "ngayvl1"})
+        box(QString::fromLatin1(name))->setText(QString::number(today.day()));
+}
+
+void SearchPanel::cmdnhaydenClick()
+{
+    if (m_timdl->value()) {
+        const Typed t = typed("timnd", "timtd", "timnad");
+        jump(lumo::solarJump(t.boxes(), lumo::shownYear(m_state)));
+    } else if (m_timal->value()) {
+        const Typed t = typed("timna", "timta", "Timnaa");
+        jump(lumo::lunarJump(t.boxes(), lumo::shownYear(m_state)));
+    } else if (m_timtheoviec->value()) {
+        countSpan();
+    }
+}
+
+void SearchPanel::jump(const lumo::JumpDecision& decision)
+{
+    if (!decision.target) {
+        showMessage(decision.message);
+        return;
+    }
+    const lumo::JumpTarget& t = *decision.target;
+    m_calendar.setYearListText(QString::fromStdString(t.yearListText));
+    m_calendar.setMonthListText(QString::fromStdString(t.monthListText));
+    m_state.dayListText = t.dayListText;
+    m_state.selCentury = lumo::centuryOf(t.year);
+    m_state.selMonth = t.month;
+    m_state.selYear = t.year;
+    m_state.selDay = t.day;
+    m_state.shownMonthKey = std::string(lumo::EnglishMonthName(t.month));
+    m_state.shownYearKey = std::to_string(t.year);
+    m_calendar.xoa();
+    m_calendar.fillMonthGrid(m_state.shownMonthKey, t.year);
+    m_calendar.hienthilich(t.cardDate);
+    m_calendar.highlightText(QString::fromStdString(t.highlightText));
+    emit jumped();
+}
+
+void SearchPanel::countSpan()
+{
+    const Typed from = typed("ngayvl", "thangvl", "namvl");
+    const Typed to = typed("ngayvl1", "thangvl1", "namvl1");
+    const lumo::SpanDecision decision = lumo::spanCount(from.boxes(), to.boxes(), lumo::shownYear(m_state));
+    if (decision.message != lumo::SearchMessage::None)
+        showMessage(decision.message);
+    else if (decision.text)
+        m_kc->setCaption(QString::fromStdString(*decision.text));
+}
+
+void SearchPanel::showMessage(lumo::SearchMessage message)
+{
+    UniMsgBox(window(), telexText(QString::fromStdString(std::string(lumo::searchMessageText(message)))),
+              QString::fromStdString(std::string(lumo::searchMessageTitle(message))), MsgBox::Notice);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// The views are laid out in twips, 15 to a pixel at 96 dots per inch.
+constexpr int twips(int t) { return (t + 7) / 15; }
+
+inline QRect twipsRect(int x, int y, int width, int height)
+{
+    return {twips(x), twips(y), twips(width), twips(height)};
+}
+
+// Lets the keyboard reach a text the user reads (a label or a value), so a
+// screen reader announces it on focus; a focused one shows a dotted frame.
+void makeReadable(QWidget* widget);
+
+// The dotted frame of focused labels inside `root`.
+void showReadableFocus(QWidget* root);

@@ -1,0 +1,221 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "shell/uni_label.h"
+#include "support/qstring_print.h"
+#include "support/view_frames.h"
+#include "views/calendar_view.h"
+#include "views/day_card_view.h"
+#include "views/day_cell.h"
+
+namespace {
+
+class CalendarViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = makeViewFrame();
+        view = new CalendarView(frame, state);
+    }
+    void TearDown() override { delete frame; }
+
+    QStringList cellTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < lumo::MonthGrid::kCells; ++i)
+            texts << view->cell(i)->text();
+        return texts;
+    }
+    int highlightedCells() const
+    {
+        int n = 0;
+        for (int i = 0; i < lumo::MonthGrid::kCells; ++i)
+            n += view->cell(i)->isHighlighted() ? 1 : 0;
+        return n;
+    }
+    static void choose(QComboBox* list, int index)
+    {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    lumo::CalendarState state;
+    QWidget* frame = nullptr;
+    CalendarView* view = nullptr;
+};
+
+TEST_F(CalendarViewTest, StartsOnTodayWithItsMonthAndCard)
+{
+    view->showToday(QDate(2007, 2, 17));
+    EXPECT_EQ(state.selYear, 2007);
+    EXPECT_EQ(state.selMonth, 2);
+    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(state.selCentury, 21);
+    EXPECT_EQ(state.shownMonthKey, "February");
+    EXPECT_EQ(state.shownYearKey, "2007");
+    EXPECT_EQ(state.dayListCount, 28);
+    EXPECT_EQ(state.lunarYear, 2007);
+    EXPECT_EQ(state.lunarMonth, 1);
+    EXPECT_EQ(state.lunarDay, 1);
+
+    EXPECT_EQ(view->cell(4)->text(), "1"); // 1 February 2007 was a Thursday
+    EXPECT_EQ(view->cell(31)->text(), "28");
+    EXPECT_EQ(view->cell(32)->text(), "");
+    EXPECT_EQ(highlightedCells(), 0);
+
+    EXPECT_EQ(view->yearList()->count(), 151);
+    EXPECT_EQ(view->yearList()->currentText(), "2007");
+    EXPECT_EQ(view->monthList()->count(), 12);
+    EXPECT_EQ(view->monthList()->currentText(), "Hai");
+
+    const DayCardView* card = view->card();
+    EXPECT_EQ(card->thanglich1()->text(), QStringLiteral("Tháng Hai- 2007"));
+    EXPECT_EQ(card->ngaylich()->text(), "17");
+    EXPECT_EQ(card->thulich1()->text(), QStringLiteral("Thứ Bảy "));
+    EXPECT_EQ(card->namlich1()->text(), QStringLiteral("Năm  2007-ĐinhHợi"));
+    EXPECT_EQ(card->ngaythanglich1()->text(), QStringLiteral("Ngày 1 Tháng 1 Âm Lịch"));
+    EXPECT_EQ(card->tengayam1()->text(), QStringLiteral("Ngày NhâmNgọ"));
+    for (const QLabel* line : card->findChildren<QLabel*>())
+        EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(192, 0, 0)) << line->text().toStdString();
+}
+
+TEST_F(CalendarViewTest, WeekdaysAreBlackOnTheCard)
+{
+    view->showToday(QDate(2007, 2, 19));
+    EXPECT_EQ(view->card()->thulich1()->text(), QStringLiteral("Thứ Hai "));
+    EXPECT_EQ(view->card()->ngaylich()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(view->card()->tengayam1()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+struct SelectorCase {
+    const char* name;
+    QDate start;
+    bool yearList; // else the month list
+    int index;
+    int selYear, selMonth;
+    const char* header;
+    const char* cardDay;
+    const char* weekday;
+    int firstCell; // cell of day 1 in the new grid
+    int days;
+};
+
+void PrintTo(const SelectorCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectorClick : public CalendarViewTest, public ::testing::WithParamInterface<SelectorCase> {};
+
+TEST_P(SelectorClick, RefillsTheGridAndCarriesTheCardDay)
+{
+    const SelectorCase c = GetParam();
+    view->showToday(c.start);
+    view->lblDateClick(41); // always empty
+    ASSERT_EQ(highlightedCells(), 1);
+    choose(c.yearList ? view->yearList() : view->monthList(), c.index);
+
+    EXPECT_EQ(state.selYear, c.selYear);
+    EXPECT_EQ(state.selMonth, c.selMonth);
+    EXPECT_EQ(state.selDay, 1);
+    EXPECT_EQ(state.selCentury, c.selYear / 100 + 1);
+    EXPECT_EQ(highlightedCells(), 0);
+    EXPECT_EQ(view->card()->thanglich1()->text(), QString::fromUtf8(c.header));
+    EXPECT_EQ(view->card()->ngaylich()->text(), c.cardDay);
+    EXPECT_EQ(view->card()->thulich1()->text(), QString::fromUtf8(c.weekday));
+    const QStringList cells = cellTexts();
+    EXPECT_EQ(cells.indexOf("1"), c.firstCell);
+    EXPECT_EQ(cells.indexOf(QString::number(c.days)), c.firstCell + c.days - 1);
+    EXPECT_EQ(cells.indexOf(QString::number(c.days + 1)), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SelectorClick,
+    ::testing::Values(
+        SelectorCase{"The31stIntoA30DayMonth", QDate(2007, 1, 31), false, 3, 2007, 4, "Tháng Tư- 2007", "1",
+                     "Thứ Ba ", 0, 30},
+        SelectorCase{"The31stIntoFebruary", QDate(2007, 3, 31), false, 1, 2007, 2, "Tháng Hai- 2007", "3",
+                     "Thứ Bảy ", 4, 28},
+        SelectorCase{"LeapDayIntoACommonYear", QDate(2008, 2, 29), true, 2009 - 1900, 2009, 2,
+                     "Tháng Hai- 2009", "1", "Chủ Nhật", 0, 28},
+        SelectorCase{"LastYearOfTheList", QDate(2007, 6, 1), true, 2050 - 1900, 2050, 6, "Tháng Sáu- 2050", "1",
+                     "Thứ Tư ", 3, 30},
+        SelectorCase{"BackTo1900", QDate(2007, 2, 17), true, 0, 1900, 2, "Tháng Hai- 1900", "17", "Thứ Bảy ", 4,
+                     28}));
+
+TEST_F(CalendarViewTest, January1900ShowsTheSolarLinesOnly)
+{
+    view->showToday(QDate(2007, 1, 5));
+    choose(view->yearList(), 0);
+    EXPECT_EQ(view->card()->ngaylich()->text(), "5");
+    EXPECT_EQ(view->card()->thanglich1()->text(), QStringLiteral("Tháng Một- 1900"));
+    EXPECT_EQ(view->card()->thulich1()->text(), QStringLiteral("Thứ Sáu "));
+    EXPECT_EQ(view->card()->namlich1()->text(), "");
+    EXPECT_EQ(view->card()->ngaythanglich1()->text(), "");
+    EXPECT_EQ(view->card()->tengayam1()->text(), "");
+}
+
+TEST_F(CalendarViewTest, TypingInASelectorDoesNothing)
+{
+    view->showToday(QDate(2007, 2, 17));
+    for (QComboBox* list : {view->yearList(), view->monthList()}) {
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "abc");
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    }
+    EXPECT_EQ(state.selYear, 2007);
+    EXPECT_EQ(state.selMonth, 2);
+    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(view->yearList()->count(), 151);
+    EXPECT_EQ(view->monthList()->count(), 12);
+    EXPECT_EQ(view->card()->ngaylich()->text(), "17");
+}
+
+TEST_F(CalendarViewTest, CellClicksMoveTheHighlightAndFilledCellsTheCard)
+{
+    view->showToday(QDate(2007, 2, 17));
+    QTest::mouseClick(view->cell(40), Qt::LeftButton); // empty
+    EXPECT_TRUE(view->cell(40)->isHighlighted());
+    EXPECT_EQ(highlightedCells(), 1);
+    EXPECT_EQ(view->card()->ngaylich()->text(), "17");
+
+    QTest::mouseClick(view->cell(12), Qt::LeftButton); // 9 February, a Friday
+    EXPECT_TRUE(view->cell(12)->isHighlighted());
+    EXPECT_EQ(highlightedCells(), 1);
+    EXPECT_EQ(view->card()->ngaylich()->text(), "9");
+    EXPECT_EQ(view->card()->thulich1()->text(), QStringLiteral("Thứ Sáu "));
+    EXPECT_EQ(view->card()->ngaylich()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(state.selDay, 17);
+}
+
+TEST_F(CalendarViewTest, CellsAndCardLinesAreReachableAndNamed)
+{
+    view->showToday(QDate(2007, 2, 17));
+    frame->show();
+    view->cell(10)->setFocus();
+    QTest::keyClick(view->cell(10), Qt::Key_Space);
+    EXPECT_TRUE(view->cell(10)->isHighlighted());
+    EXPECT_EQ(view->card()->ngaylich()->text(), "7");
+    EXPECT_EQ(view->cell(10)->accessibleName(), "7");
+    EXPECT_EQ(view->cell(0)->accessibleName(), QStringLiteral("Ô trống"));
+    for (QLabel* line : view->card()->findChildren<QLabel*>())
+        EXPECT_NE(line->focusPolicy() & Qt::TabFocus, 0) << line->text().toStdString();
+    EXPECT_EQ(view->yearList()->accessibleName(), QStringLiteral("Năm:"));
+    EXPECT_EQ(view->monthList()->accessibleName(), QStringLiteral("Tháng:"));
+}
+
+TEST_F(CalendarViewTest, CardAndSelectorsHideForTheSearchPanel)
+{
+    view->showToday(QDate(2007, 2, 17));
+    frame->show();
+    view->setCardVisible(false);
+    EXPECT_FALSE(view->card()->isVisible());
+    EXPECT_FALSE(view->yearList()->isVisible());
+    view->setCardVisible(true);
+    EXPECT_TRUE(view->card()->isVisible());
+    EXPECT_TRUE(view->monthList()->isVisible());
+}
+
+} // namespace
