@@ -1,6 +1,7 @@
 #include "almanac/almanac_view.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -58,15 +59,22 @@ AlmanacView::AlmanacView(QWidget* frame, lumo::CalendarState& state) : QWidget(f
     frame5->setGeometry(twipsRect(1530, 0, 4635, 3015));
     frame5->setToolTip(QStringLiteral("Chuong trinh lich lumo beta 2"));
     fillBack(frame5);
-    addRow(frame5, QStringLiteral("Me65nh nga2y:"), 210, "mn", twipsRect(1320, 210, 1305, 255), true);
-    addRow(frame5, QStringLiteral("Nga2y:"), 480, "tcngay", twipsRect(1320, 480, 2505, 225), true);
-    addRow(frame5, QStringLiteral("Gio72 to61t:"), 750, "gt", twipsRect(1350, 720, 3240, 435), true);
-    addRow(frame5, QStringLiteral("Gio72 xa61u:"), 1050, "gx", twipsRect(1320, 1080, 3240, 315), false);
-    addRow(frame5, QStringLiteral("Hu7o71ng d9i to61t:"), 1380, "ht", twipsRect(1320, 1320, 3195, 435), true);
-    addRow(frame5, QStringLiteral("Hu7o71ng d9i xa61u:"), 1740, "hx", twipsRect(1320, 1740, 3240, 435), true);
-    addRow(frame5, QStringLiteral("Ne6n la2m:"), 2100, "nenlam1", twipsRect(1320, 2070, 3180, 405), true);
-    addRow(frame5, QStringLiteral("Ky5 la2m:"), 2400, "kylam1", twipsRect(1320, 2400, 6315, 375), true);
-    addRow(frame5, QStringLiteral("Tie61t khi1:"), 2700, "tk", twipsRect(1320, 2670, 1485, 375), false);
+    // The rows grow with their wrapped values, so none runs into the next.
+    auto* rows = new QGridLayout(frame5);
+    rows->setContentsMargins(2, 10, 4, 2);
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(3);
+    rows->setColumnStretch(1, 1);
+    addRow(rows, QStringLiteral("Me65nh nga2y:"), "mn", true);
+    addRow(rows, QStringLiteral("Nga2y:"), "tcngay", true);
+    addRow(rows, QStringLiteral("Gio72 to61t:"), "gt", true);
+    addRow(rows, QStringLiteral("Gio72 xa61u:"), "gx", false);
+    addRow(rows, QStringLiteral("Hu7o71ng d9i to61t:"), "ht", true);
+    addRow(rows, QStringLiteral("Hu7o71ng d9i xa61u:"), "hx", true);
+    addRow(rows, QStringLiteral("Ne6n la2m:"), "nenlam1", true);
+    addRow(rows, QStringLiteral("Ky5 la2m:"), "kylam1", true);
+    addRow(rows, QStringLiteral("Tie61t khi1:"), "tk", false);
+    rows->setRowStretch(rows->rowCount(), 1);
     showReadableFocus(frame5);
 
     for (QComboBox* list : {m_Namlm, m_thanglm, m_Ngaylm})
@@ -76,13 +84,14 @@ AlmanacView::AlmanacView(QWidget* frame, lumo::CalendarState& state) : QWidget(f
 QComboBox* AlmanacView::addList(QWidget* box, int y, const char* tip, const QString& caption)
 {
     auto* label = new UniLabel(caption, box);
-    label->setGeometry(twipsRect(30, y + 30, 480, 255));
+    label->setFont(uiFont(QStringLiteral("Arial"), 8.25));
+    label->setGeometry(twipsRect(30, y + 30, 540, 255));
     label->setForeColor(kListCaption);
     auto* list = new QComboBox(box);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setFont(uiFont(QStringLiteral("Arial"), 8.25));
-    list->setGeometry(twipsRect(480, y, 915, 315));
+    list->setGeometry(twipsRect(570, y, 825, 315));
     list->setToolTip(QString::fromLatin1(tip));
     list->setAccessibleName(label->text());
     list->setMaxVisibleItems(12);
@@ -90,21 +99,23 @@ QComboBox* AlmanacView::addList(QWidget* box, int y, const char* tip, const QStr
     return list;
 }
 
-void AlmanacView::addRow(QWidget* box, const QString& caption, int captionTop, const char* name, const QRect& place,
-                         bool wordWrap)
+void AlmanacView::addRow(QGridLayout* rows, const QString& caption, const char* name, bool wordWrap)
 {
-    auto* captionLabel = new UniLabel(caption, box);
-    captionLabel->setGeometry(twipsRect(30, captionTop, 1290, 255));
+    const int row = rows->rowCount();
+    auto* captionLabel = new UniLabel(caption);
     captionLabel->setForeColor(kRowCaption);
-    auto* value = new UniLabel(box);
+    captionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* value = new UniLabel;
     value->setObjectName(QString::fromLatin1(name));
-    value->setGeometry(place);
+    value->setFont(uiFont(QStringLiteral("Arial"), 8.25));
     value->setWordWrap(wordWrap);
     value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     value->setForeColor(palette().color(QPalette::ButtonText));
     // Announced with the caption, as a pair, when the value gets the focus.
     value->setAccessibleDescription(captionLabel->text());
     makeReadable(value);
+    rows->addWidget(captionLabel, row, 0);
+    rows->addWidget(value, row, 1);
 }
 
 UniLabel* AlmanacView::value(const char* name) const

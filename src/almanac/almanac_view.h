@@ -8,6 +8,7 @@
 #include "views/calendar_state.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class UniLabel;
 
@@ -38,8 +39,7 @@ public:
 
 private:
     QComboBox* addList(QWidget* box, int y, const char* tip, const QString& caption);
-    void addRow(QWidget* box, const QString& caption, int captionTop, const char* name, const QRect& place,
-                bool wordWrap);
+    void addRow(QGridLayout* rows, const QString& caption, const char* name, bool wordWrap);
 
     lumo::CalendarState& m_state;
     QComboBox* m_Namlm = nullptr;

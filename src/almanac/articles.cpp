@@ -26,8 +26,8 @@ const char* const kYearArticle =
 const char* const kBuildingArticle =
     "                                     Cho5n tuo63i xa6y nha2\n"
     "La2m nha2 la2 vie65c lo71n cu3a d9o72i ngu7o72i, to61n nhie62u co6ng su71c, tie62n cu3a va2 ga81n"
-    " vo71i ca3 gia d9i2nh trong nhie62u na8m. Vi2 the61 xu7a nay o6ng ba2 ta va64n xem tuo63i ngu7o72i"
-    " chu3 nha2 tru7o71c khi d9o65ng tho63, mong vie65c xa6y ca61t thua65n lo75i, gia d9a5o bi2nh ye6n.\n"
+    " vo71i ca3 gia d9i2nh trong nhie62u na8m. Vi2 the61 o6ng ba2 ta va64n xem tuo63i chu3 nha2 tru7o71c"
+    " khi d9o65ng tho63, mong xa6y ca61t thua65n lo75i, gia d9a5o ye6n vui.\n"
     "Tuo63i o73 d9a6y la2 tuo63i mu5 (tuo63i a6m li5ch) cu3a ngu7o72i chu3. Co1 ba ha5n ca62n tra1nh: Tam"
     " Tai, Kim La6u va2 Hoang o61c.\n"
     "1. Tam Tai: ba na8m lie62n co1 ha5n, theo chi cu3a na8m sinh:\n"
@@ -45,13 +45,12 @@ const char* const kBuildingArticle =
     " Tu73 hay Lu5c Hoang O61c la2 xa61u. Tu72 12 d9e61n 75 tuo63i, ca1c tuo63i pha5m Hoang o61c la2: 12,"
     " 14, 15, 18, 21, 23, 24, 27, 29, 30, 32, 33, 36, 38, 39, 41, 42, 45, 47, 48, 50, 51, 54, 56, 57, 60,"
     " 63, 65, 66, 69, 72, 74, 75.\n"
-    "Na8m na2o tuo63i chu3 nha2 kho6ng pha5m ca3 ba ha5n la2 na8m to61t d9e63 la2m nha2.\n"
+    "Na8m na2o kho6ng pha5m ca3 ba ha5n la2 na8m to61t d9e63 la2m nha2.\n"
     "Ne61u buo65c pha3i la2m nha2 va2o na8m pha5m ha5n, co1 the63 \"mu7o75n tuo63i\": nho72 mo65t ngu7o72i"
     " ho5 ha2ng hay ba5n be2 co1 tuo63i to61t trong na8m a61y d9u71ng ra la2m le64 d9o65ng tho63 thay"
-    " mi2nh. Trong lu1c la2m le64, chu3 nha2 ne6n ta5m la1nh d9i no7i kha1c, xong le64 mo71i ve62 tro6ng"
-    " coi vie65c xa6y. Ne6n cho5n nga2y Hoa2ng d9a5o, gio72 to61t d9e63 kho73i co6ng (xem the3 \"Lumo\")."
-    " Du2 va65y, mo1ng vu74ng, thie61t ke61 ho75p ly1 va2 ta2i chi1nh d9u3 d9a62y mo71i la2 d9ie62u la2m"
-    " ne6n mo65t ngo6i nha2 to61t.";
+    " mi2nh. Lu1c la2m le64, chu3 nha2 ta5m la1nh d9i no7i kha1c, xong le64 mo71i ve62 tro6ng coi. Ne6n"
+    " kho73i co6ng va2o nga2y Hoa2ng d9a5o, gio72 to61t. Du2 va65y, mo1ng vu74ng va2 thie61t ke61 ho75p"
+    " ly1 mo71i la2m ne6n ngo6i nha2 to61t.";
 
 const char* const kChoosingDayArticle =
     "Muo61n cho5n nga2y to61t d9e63 du2ng ne6n chu1 y1 pha6n loa5i nhu7 sau:\n"

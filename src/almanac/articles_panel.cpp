@@ -1,7 +1,10 @@
 #include "almanac/articles_panel.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "almanac/almanac_pictures.h"
@@ -16,7 +19,6 @@
 namespace {
 
 const QColor kColumnBack{192, 255, 192};
-constexpr qreal kArticlePointSize = 8.0;
 
 void fillBack(QWidget* w, const QColor& color)
 {
@@ -54,7 +56,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(lumo:
     for (QAbstractButton* option : {m_option3, m_option4, m_option5})
         group->addButton(option);
 
-    m_tinhlich = addArticle(this, twipsRect(990, 300, 5115, 2745), lumo::kYearArticle);
+    m_tinhlich = addScrolledArticle(twipsRect(990, 300, 5115, 2745), lumo::kYearArticle);
     m_tinhlich->setObjectName(QStringLiteral("tinhlich"));
 
     m_huongnha = new QWidget(this);
@@ -63,6 +65,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(lumo:
     fillBack(m_huongnha, kColumnBack);
     m_xuatxu = addArticle(m_huongnha, twipsRect(0, m_xuatxuTop, 4845, 5685), lumo::kBuildingArticle);
     m_xuatxu->setObjectName(QStringLiteral("xuatxu"));
+    m_xuatxu->resize(m_xuatxu->width(), std::max(m_xuatxu->height(), m_xuatxu->heightForWidth(m_xuatxu->width())));
     m_up = new UniButton(m_huongnha);
     m_up->setGeometry(twipsRect(4830, 0, 285, 405));
     m_down = new UniButton(m_huongnha);
@@ -77,7 +80,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(lumo:
     m_up->setObjectName(QStringLiteral("UniButton1"));
     m_down->setObjectName(QStringLiteral("UniButton2"));
 
-    m_cachchon = addArticle(this, twipsRect(930, 300, 5235, 2745), lumo::kChoosingDayArticle);
+    m_cachchon = addScrolledArticle(twipsRect(930, 300, 5235, 2745), lumo::kChoosingDayArticle);
     m_cachchon->setObjectName(QStringLiteral("cachchon"));
     showReadableFocus(this);
 
@@ -110,11 +113,25 @@ QAbstractButton* ArticlesPanel::addOption(int x, int y, int width, int height, i
 UniLabel* ArticlesPanel::addArticle(QWidget* parent, const QRect& place, const char* vni)
 {
     auto* article = new UniLabel(QString::fromLatin1(vni), parent);
-    article->setFont(tahomaFont(kArticlePointSize));
+    article->setFont(uiFont(QStringLiteral("Arial"), 8.25));
     article->setGeometry(place);
     article->setWordWrap(true);
     article->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeReadable(article);
+    return article;
+}
+
+UniLabel* ArticlesPanel::addScrolledArticle(const QRect& place, const char* vni)
+{
+    // Longer than its box in our fonts: a scroll bar comes when needed.
+    auto* area = new QScrollArea(this);
+    area->setGeometry(place);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    UniLabel* article = addArticle(nullptr, QRect(QPoint(), place.size()), vni);
+    area->setWidget(article);
     return article;
 }
 
@@ -126,8 +143,12 @@ void ArticlesPanel::showYearArticle()
 
 void ArticlesPanel::showArticle(QWidget* article)
 {
+    const auto boxOf = [](QWidget* w) {
+        auto* area = qobject_cast<QScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        return area ? static_cast<QWidget*>(area) : w;
+    };
     for (QWidget* each : {static_cast<QWidget*>(m_tinhlich), m_huongnha, static_cast<QWidget*>(m_cachchon)})
-        each->setVisible(each == article);
+        boxOf(each)->setVisible(each == article);
 }
 
 void ArticlesPanel::scrollBy(bool up)

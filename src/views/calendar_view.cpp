@@ -77,14 +77,14 @@ void CalendarView::createGrid()
 void CalendarView::createSelectors()
 {
     m_yearLabel = new UniLabel(QStringLiteral("Na8m:"), this);
-    m_yearLabel->setGeometry(twipsRect(3480, 2610, 390, 270));
-    m_cmbYear = selector(this, twipsRect(3870, 2580, 765, 330), "Chon nam can xem");
+    m_yearLabel->setGeometry(twipsRect(3480, 2610, 420, 270));
+    m_cmbYear = selector(this, twipsRect(3900, 2580, 765, 330), "Chon nam can xem");
     m_yearLabel->setBuddy(m_cmbYear);
     m_cmbYear->setAccessibleName(m_yearLabel->text());
 
     m_monthLabel = new UniLabel(QStringLiteral("Tha1ng:"), this);
-    m_monthLabel->setGeometry(twipsRect(4665, 2610, 510, 270));
-    m_cmbMonth = selector(this, twipsRect(5175, 2580, 990, 330), "Chon thang can xem");
+    m_monthLabel->setGeometry(twipsRect(4680, 2610, 555, 270));
+    m_cmbMonth = selector(this, twipsRect(5235, 2580, 945, 330), "Chon thang can xem");
     m_monthLabel->setBuddy(m_cmbMonth);
     m_cmbMonth->setAccessibleName(m_monthLabel->text());
 

@@ -21,19 +21,22 @@ const QColor kJumpLabel{0, 192, 192};
 const QColor kSpanLabel{255, 0, 255};
 const QColor kSpanText{192, 64, 0};
 
+constexpr qreal kPanelPointSize = 7.5; // the panel is narrow for its texts
 constexpr int kRowHeight = 18; // pixels
-constexpr int kCaptionX = 4;
-constexpr int kCaptionWidth = 24;
+constexpr int kCaptionX = 3;
+constexpr int kCaptionWidth = 26;
 // Day, month and year columns: their label and their box.
-constexpr int kLabelX[3] = {kCaptionX + kCaptionWidth, 56, 112};
-constexpr int kLabelWidth[3] = {0, 30, 22};
-constexpr int kBoxX[3] = {kCaptionX + kCaptionWidth, 86, 134};
-constexpr int kBoxWidth[3] = {24, 24, 36};
+constexpr int kLabelX[3] = {kCaptionX, 53, 107};
+constexpr int kLabelWidth[3] = {kCaptionWidth, 28, 24};
+constexpr int kBoxX[3] = {kCaptionX + kCaptionWidth + 2, 83, 133};
+constexpr int kBoxWidth[3] = {22, 22, 38};
 
 UniOption* option(QWidget* parent, const QString& caption, int y)
 {
     auto* o = new UniOption(caption, parent);
-    o->setGeometry(4, y, 170, 17);
+    o->setFont(tahomaFont(kPanelPointSize));
+    o->setGeometry(2, y, 172, 17);
+    o->setStyleSheet(QStringLiteral("UniOption { spacing: 2px; }"));
     QPalette pal = o->palette();
     pal.setColor(QPalette::WindowText, kOptionText);
     pal.setColor(QPalette::ButtonText, kOptionText);
@@ -84,6 +87,7 @@ SearchPanel::SearchPanel(QWidget* frame, lumo::CalendarState& state, CalendarVie
 UniLabel* SearchPanel::addLabel(const QString& caption, int x, int y, int width, const QColor& color)
 {
     auto* label = new UniLabel(caption, this);
+    label->setFont(tahomaFont(kPanelPointSize));
     label->setGeometry(x, y, width, kRowHeight);
     label->setForeColor(color);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -96,17 +100,15 @@ void SearchPanel::addDateRow(int y, const QStringList& names, const QStringList&
     // The jump rows read "Ngày [ ] tháng [ ] năm [ ]"; the span rows put
     // "Từ" or "Đến" first and leave the day box unlabelled.
     const QStringList words = {QStringLiteral("Nga2y"), QStringLiteral("tha1ng"), QStringLiteral("na8m")};
-    if (!caption.isEmpty())
-        addLabel(caption, kCaptionX, y, kCaptionWidth - 2, labelColor);
-    else
-        addLabel(words[0], 0, y, kCaptionX + kCaptionWidth - 2, labelColor);
     for (int i = 0; i < 3; ++i) {
-        if (i > 0)
+        if (i > 0 || caption.isEmpty())
             addLabel(words[i], kLabelX[i], y, kLabelWidth[i], labelColor);
+        else
+            addLabel(caption, kLabelX[i], y, kLabelWidth[i], labelColor);
         auto* box = new QLineEdit(initials[i], this);
         box->setObjectName(names[i]);
         box->setGeometry(kBoxX[i], y, kBoxWidth[i], kRowHeight);
-        box->setFont(tahomaFont());
+        box->setFont(tahomaFont(kPanelPointSize));
         box->setAlignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft);
         box->setAccessibleName(vniText(words[i] + QLatin1Char(' ') + accessibleWhat));
     }

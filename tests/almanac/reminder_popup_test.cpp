@@ -1,0 +1,79 @@
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include "almanac/reminder_popup.h"
+#include "shell/uni_label.h"
+#include "support/modal.h"
+#include "support/qstring_print.h"
+
+namespace {
+
+lumo::ReminderTexts sampleTexts()
+{
+    const lumo::DayCardTexts card = lumo::hienthilich(lumo::DateValue::fromYmd(2007, 2, 17), 2, 2007, 21);
+    return lumo::reminderTexts(card, lumo::Activities{"Tie65c Tu2ng", "Chu74a be65nh"});
+}
+
+TEST(ReminderPopup, ShowsTheDayAndItsActivities)
+{
+    ReminderPopup popup(sampleTexts());
+    EXPECT_EQ(popup.objectName(), "Form1");
+    EXPECT_EQ(popup.thongbao1a()->text(), QStringLiteral("Thứ Bảy  ngày 17 Tháng Hai- 2007"));
+    EXPECT_EQ(popup.thongbao1b()->text(), QStringLiteral("Ngày 1 Tháng 1 Âm Lịch Năm  2007-ĐinhHợi"));
+    EXPECT_EQ(popup.nelam()->text(), QStringLiteral("Nên: Tiệc Tùng"));
+    EXPECT_EQ(popup.kylam()->text(), QStringLiteral("Kỵ: Chữa bệnh"));
+    EXPECT_EQ(popup.timer().interval(), 8000);
+    EXPECT_FALSE(popup.timer().isActive());
+}
+
+TEST(ReminderPopup, SitsAtTheRightEdgeOnTopWithoutTakingTheFocus)
+{
+    QLineEdit work;
+    work.show();
+    work.activateWindow();
+    work.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return work.hasFocus(); }));
+
+    QPointer<ReminderPopup> popup = new ReminderPopup(sampleTexts());
+    popup->popUp();
+    const QRect area = popup->screen()->availableGeometry();
+    EXPECT_EQ(popup->geometry().right(), area.right());
+    EXPECT_EQ(popup->geometry().bottom(), area.bottom() - 36); // a quarter of 143, rounded
+    EXPECT_EQ(popup->size(), QSize(318, 143));
+    const Qt::WindowFlags flags = popup->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(popup->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(work.hasFocus());
+    EXPECT_FALSE(popup->isActiveWindow());
+    delete popup;
+}
+
+TEST(ReminderPopup, MagentaIsCutAwayFromItsShape)
+{
+    ReminderPopup popup(sampleTexts());
+    popup.popUp();
+    const QRegion shape = popup.mask();
+    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+    EXPECT_FALSE(shape.contains(QPoint(317, 142)));
+    EXPECT_FALSE(shape.contains(QPoint(5, 135))); // beside the tail
+    EXPECT_TRUE(shape.contains(QPoint(159, 20)));
+    EXPECT_TRUE(shape.contains(QPoint(159, 80)));
+}
+
+TEST(ReminderPopup, ClosesItselfWhenItsTimeIsUp)
+{
+    QPointer<ReminderPopup> popup = new ReminderPopup(sampleTexts(), 60);
+    popup->popUp();
+    EXPECT_TRUE(popup->timer().isActive());
+    EXPECT_TRUE(waitUntil([&] { return popup.isNull(); }, 3000));
+}
+
+} // namespace
