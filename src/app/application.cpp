@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
+#include "almanac/reminder_popup.h"
+#include "app/calendar_views.h"
 #include "app/tool_views.h"
 #include "art.h"
 #include "calendar/date_value.h"
@@ -52,14 +54,21 @@ void Application::buildStartup()
     m_startup.setStep(5, [this] { showSplash(); });
     m_startup.setStep(6, [this] { m_main->showCalendarFrameOnly(); });
     m_startup.setStep(7, [this] {
-        const QDate today = QDate::currentDate();
-        m_main->convertToday(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
+        m_today = QDate::currentDate();
+        m_main->convertToday(lumo::DateValue::fromYmd(m_today.year(), m_today.month(), m_today.day()));
     });
     m_startup.setStep(8, [this] { m_main->setUpTabs(); });
     m_startup.setStep(9, [this] { m_main->applyColourKey(); });
     // Steps 10 to 17 belong to the views that fill the frames: month grid
     // and selectors (10-14), day card (15), reminder popup (16) and the
-    // timed-action defaults (17). Each view adds its own with setStep.
+    // timed-action defaults (17).
+    m_startup.setStep(10, [this] { m_calendarViews->showMonthOf(m_today); });
+    m_startup.setStep(11, [this] { m_calendarViews->showYearOf(m_today); });
+    m_startup.setStep(12, [this] { m_calendarViews->showMonthListOf(m_today); });
+    m_startup.setStep(13, [this] { m_calendarViews->fillDayList(); });
+    m_startup.setStep(14, [this] { m_calendarViews->showDayOf(m_today); });
+    m_startup.setStep(15, [this] { m_calendarViews->showCardOf(m_today); });
+    m_startup.setStep(16, [this] { m_calendarViews->showReminder(m_today, ReminderPopup::kLifetimeMs); });
     m_startup.setStep(17, [this] {
         if (m_toolViews)
             m_toolViews->applyStartupDefaults();
@@ -92,6 +101,7 @@ void Application::loadTray()
     connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });
     connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
     m_tray->addIcon();
+    m_calendarViews = new CalendarViews(*m_main);
     if (m_toolServices)
         m_toolViews = new ToolViews(*m_main, *m_tray, *m_toolServices);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QDate>
 #include <QPointer>
 
 #include <memory>
@@ -13,6 +14,7 @@
 class MainWindow;
 class Splash;
 class SysTray;
+class CalendarViews;
 class ToolViews;
 class UrlOpener;
 
@@ -46,6 +48,7 @@ public:
     MainWindow* mainWindow() const { return m_main.get(); }
     SysTray* tray() const { return m_tray.get(); }
     ToolViews* toolViews() const { return m_toolViews; }
+    CalendarViews* calendarViews() const { return m_calendarViews; }
     SingleInstance& instance() { return m_instance; }
 
     void showMainWindow(bool topMost);
@@ -66,6 +69,8 @@ private:
     std::unique_ptr<Splash> m_splash;
     std::optional<lumo::ToolServices> m_toolServices;
     ToolViews* m_toolViews = nullptr; // owned by the main window
+    CalendarViews* m_calendarViews = nullptr; // owned by the main window
+    QDate m_today; // of the start-up
     bool m_shownOnce = false;
     bool m_ended = false;
 };

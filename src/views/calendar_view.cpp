@@ -39,11 +39,16 @@ QComboBox* selector(QWidget* parent, const QRect& place, const char* tip)
 
 } // namespace
 
-CalendarView::CalendarView(QWidget* frame, lumo::CalendarState& state) : QWidget(frame), m_state(state)
+CalendarView::CalendarView(QWidget* frame, lumo::CalendarState& state, QWidget* cardSlot)
+    : QWidget(frame), m_state(state)
 {
     setGeometry(frame->rect());
     createGrid();
-    m_card = new DayCardView(this);
+    m_card = new DayCardView(cardSlot ? cardSlot : this);
+    if (cardSlot) {
+        cardSlot->setGeometry(m_card->geometry());
+        m_card->move(0, 0);
+    }
     createSelectors();
 }
 
@@ -94,18 +99,48 @@ void CalendarView::createSelectors()
 
 void CalendarView::showToday(const QDate& today)
 {
+    showMonthOf(today);
+    showYearOf(today);
+    showMonthListOf(today);
+    fillDayList();
+    showDayOf(today);
+    showCardOf(today);
+}
+
+void CalendarView::showMonthOf(const QDate& today)
+{
     m_state.shownMonthKey = std::string(lumo::EnglishMonthName(today.month()));
     m_state.shownYearKey = std::to_string(today.year());
     fillMonthGrid(m_state.shownMonthKey, today.year());
+}
+
+void CalendarView::showYearOf(const QDate& today)
+{
     FillYearList(today.year());
     m_state.selCentury = lumo::centuryOf(today.year());
+}
+
+void CalendarView::showMonthListOf(const QDate& today)
+{
     fillMonthList(today.month());
+}
+
+void CalendarView::fillDayList()
+{
     lumo::FillDayList(m_state);
+}
+
+void CalendarView::showDayOf(const QDate& today)
+{
     setYearListText(QString::number(today.year()));
     m_state.selYear = today.year();
     m_state.selDay = today.day();
     m_state.dayListText = std::to_string(today.day());
     m_state.selCentury = lumo::centuryOf(today.year());
+}
+
+void CalendarView::showCardOf(const QDate& today)
+{
     hienthilich(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
 }
 
@@ -180,9 +215,15 @@ void CalendarView::highlightText(const QString& text)
 
 void CalendarView::setCardVisible(bool visible)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_card), static_cast<QWidget*>(m_cmbYear),
-                       static_cast<QWidget*>(m_cmbMonth), static_cast<QWidget*>(m_yearLabel),
-                       static_cast<QWidget*>(m_monthLabel)})
+    m_card->setVisible(visible);
+    setSelectorsVisible(visible);
+}
+
+void CalendarView::setSelectorsVisible(bool visible)
+{
+    // Under the search panel they would still take the keyboard focus.
+    for (QWidget* w : {static_cast<QWidget*>(m_cmbYear), static_cast<QWidget*>(m_cmbMonth),
+                       static_cast<QWidget*>(m_yearLabel), static_cast<QWidget*>(m_monthLabel)})
         w->setVisible(visible);
 }
 

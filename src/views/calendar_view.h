@@ -24,11 +24,21 @@ public:
     static constexpr int kFirstYear = 1900;
     static constexpr int kLastYear = 2050;
 
-    CalendarView(QWidget* frame, lumo::CalendarState& state);
+    // The grid and the selectors go on `frame`; the day card on `cardSlot`,
+    // which then takes the card's place in the frame, or on the frame too.
+    CalendarView(QWidget* frame, lumo::CalendarState& state, QWidget* cardSlot = nullptr);
 
-    // The start-up for `today`, in order: the grid of its month, the year
-    // list, the month list, the day list, the shown date, the card.
+    // The start-up for `today`: the steps below in order.
     void showToday(const QDate& today);
+    // Start-up steps: the grid of today's month; the year list on today's
+    // year; the month list on today's month; the day list; today shown in
+    // the lists; the card.
+    void showMonthOf(const QDate& today);
+    void showYearOf(const QDate& today);
+    void showMonthListOf(const QDate& today);
+    void fillDayList();
+    void showDayOf(const QDate& today);
+    void showCardOf(const QDate& today);
 
     void xoa();
     void fillMonthGrid(const std::string& monthName, int year);
@@ -42,6 +52,7 @@ public:
 
     // Tab 4 puts the search panel where the card and the selectors are.
     void setCardVisible(bool visible);
+    void setSelectorsVisible(bool visible);
 
     const lumo::MonthGrid& grid() const { return m_grid; }
     DayCardView* card() const { return m_card; }

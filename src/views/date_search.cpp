@@ -12,11 +12,11 @@ namespace {
 // The month, then the day, against the month's length in the shown year.
 SearchMessage checkMonthAndDay(const DateBoxes& boxes, int shownYear)
 {
-    const double month = leadingNumber(boxes.month);
+    const double month = leadingValue(boxes.month);
     if (month > 12 || month < 1)
         return SearchMessage::Month;
     const int length = DaysOfMonth(static_cast<int>(roundHalfEven(month)), shownYear);
-    const double day = leadingNumber(boxes.day);
+    const double day = leadingValue(boxes.day);
     if (day > length || day < 1)
         return SearchMessage::Day;
     return SearchMessage::None;

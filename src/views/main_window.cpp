@@ -213,11 +213,7 @@ void MainWindow::showCalendarFrameOnly()
 
 void MainWindow::convertToday(const lumo::DateValue& today)
 {
-    const lumo::LunarDate date = lumo::lunar(today);
-    lunarYear = date.year;
-    lunarMonth = date.month;
-    lunarDay = date.day;
-    leapMark = QString::fromLatin1(lumo::leapMark(date));
+    lumo::storeLunar(state, lumo::lunar(today));
 }
 
 void MainWindow::setUpTabs()

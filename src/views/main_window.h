@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "views/calendar_state.h"
 #include "views/view_switch.h"
 
 class GradientPanel;
@@ -13,10 +14,6 @@ class TabStrip;
 class UniButton;
 class UniLabel;
 class UrlOpener;
-
-namespace lumo {
-class DateValue;
-}
 
 // The program's one working window: a skinned, borderless board with the
 // seven-tab strip and the frames the views live in. It owns the state the
@@ -30,21 +27,9 @@ public:
 
     explicit MainWindow(UrlOpener& urlOpener, QWidget* parent = nullptr);
 
-    // Shown solar date.
-    int selYear = 0;
-    int selMonth = 0;
-    int selDay = 0;
-    int selCentury = 0;
-    QString shownMonthKey;
-    QString shownYearKey;
-    // Lunar date of the solar date last converted.
-    int lunarYear = 0;
-    int lunarMonth = 0;
-    int lunarDay = 0;
-    QString leapMark;
-    // Advised and avoided activities of the shown day (VNI-typed).
-    QString adviceText;
-    QString avoidText;
+    // The shown solar date, the lunar date last converted and the day's
+    // activities, which the views share.
+    lumo::CalendarState state;
 
     // Start-up pieces, run by the start-up sequence in its order.
     void hideSearchPanel();                         // with the window itself

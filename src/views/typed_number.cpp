@@ -46,7 +46,7 @@ std::size_t parsePrefix(std::string_view text, double& value)
 
 } // namespace
 
-double leadingNumber(std::string_view text)
+double leadingValue(std::string_view text)
 {
     const auto begin = text.find_first_not_of(kBlanks);
     if (begin == std::string_view::npos)

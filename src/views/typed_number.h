@@ -8,7 +8,7 @@ namespace lumo {
 // The number at the start of a typed text: leading blanks skipped, reading
 // stops at the first character that cannot continue a number, no number
 // gives 0 ("12abc" 12, " -3.5" -3.5, "x" 0).
-double leadingNumber(std::string_view text);
+double leadingValue(std::string_view text);
 
 // Round to the nearest whole number, halves to the even one (2.5 -> 2).
 long long roundHalfEven(double x);

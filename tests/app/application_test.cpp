@@ -55,7 +55,7 @@ TEST_F(App, StartsInOrderAndShowsTheCalendarTab)
     app->startup().setStep(15, [&] { order.push_back(15); });
     app->startup().setStep(16, [&] { order.push_back(anySplashVisible() ? 16 : -16); });
     ASSERT_TRUE(app->start());
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 18}));
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_EQ(order, (std::vector<int>{15, 16})) << "the splash is up while the views load";
     EXPECT_FALSE(anySplashVisible());
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Lich lumo phien ban 1.0"));
@@ -65,7 +65,7 @@ TEST_F(App, StartsInOrderAndShowsTheCalendarTab)
     EXPECT_EQ(window->tabMain()->selectedTab(), 1);
     EXPECT_TRUE(window->lich()->isVisibleTo(window));
     EXPECT_FALSE(window->list1()->isVisibleTo(window));
-    EXPECT_GE(window->lunarYear, 1900);
+    EXPECT_GE(window->state.lunarYear, 1900);
     EXPECT_TRUE(app->tray()->isIconShown());
 }
 

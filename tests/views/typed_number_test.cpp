@@ -14,7 +14,7 @@ TEST(TypedNumber, LeadingNumberReadsTheNumberAtTheStart)
         {"1e1", 10}, {"", 0}, {"   ", 0}, {"x1", 0}, {"-", 0}, {"inf", 0}, {"nan", 0}, {"1 2", 1},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(leadingValue(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(TypedNumber, Integer16RoundsHalvesToEvenAndRefusesTheRest)

@@ -1,0 +1,53 @@
+#include "app/calendar_views.h"
+
+#include "almanac/activities.h"
+#include "almanac/almanac_view.h"
+#include "almanac/articles_panel.h"
+#include "views/calendar_view.h"
+#include "views/day_card_view.h"
+#include "views/main_window.h"
+#include "views/search_panel.h"
+#include "widgets/gradient_panel.h"
+#include "widgets/tab_strip.h"
+
+CalendarViews::CalendarViews(MainWindow& window) : QObject(&window), m_window(window)
+{
+    m_calendar = new CalendarView(window.lich(), window.state, window.lichto(1));
+    // Below the card and search slots, which take their places in the frame.
+    m_calendar->lower();
+    window.lichto(0)->setGeometry(window.lichto(1)->geometry());
+
+    m_search = new SearchPanel(window.list1(), window.state, *m_calendar);
+    window.list1()->setGeometry(m_search->geometry());
+    m_search->move(0, 0);
+    connect(m_search, &SearchPanel::jumped, this, [this] { m_window.tabMain()->setSelectedTab(1); });
+
+    m_almanac = new AlmanacView(window.lumo(), window.state);
+    m_articles = new ArticlesPanel(window.tailieu());
+
+    window.setViewPreparation(1, [this] { m_calendar->setSelectorsVisible(true); });
+    window.setViewPreparation(2, [this] { m_almanac->prepare(); });
+    window.setViewPreparation(4, [this] { m_calendar->setSelectorsVisible(false); });
+    window.setViewPreparation(6, [this] { m_articles->showYearArticle(); });
+}
+
+void CalendarViews::showMonthOf(const QDate& today) { m_calendar->showMonthOf(today); }
+
+void CalendarViews::showYearOf(const QDate& today) { m_calendar->showYearOf(today); }
+
+void CalendarViews::showMonthListOf(const QDate& today) { m_calendar->showMonthListOf(today); }
+
+void CalendarViews::fillDayList() { m_calendar->fillDayList(); }
+
+void CalendarViews::showDayOf(const QDate& today) { m_calendar->showDayOf(today); }
+
+void CalendarViews::showCardOf(const QDate& today) { m_calendar->showCardOf(today); }
+
+void CalendarViews::showReminder(const QDate& today, int lifetimeMs)
+{
+    const lumo::Activities activities = lumo::viec(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
+    m_window.state.adviceText = activities.advice;
+    m_window.state.avoidText = activities.avoid;
+    m_reminder = new ReminderPopup(lumo::reminderTexts(m_calendar->card()->texts(), activities), lifetimeMs);
+    m_reminder->popUp();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+
+#include "almanac/reminder_popup.h"
+
+class AlmanacView;
+class ArticlesPanel;
+class CalendarView;
+class MainWindow;
+class SearchPanel;
+
+// The calendar, search, almanac and article views placed in their frames
+// of the main window; the tab preparations and the jump back to tab 1
+// wired; the start-up steps of the month grid, day card and reminder.
+class CalendarViews : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CalendarViews(MainWindow& window);
+
+    // Start-up steps 10 to 15 for `today`.
+    void showMonthOf(const QDate& today);
+    void showYearOf(const QDate& today);
+    void showMonthListOf(const QDate& today);
+    void fillDayList();
+    void showDayOf(const QDate& today);
+    void showCardOf(const QDate& today);
+    // Step 16: the reminder of `today`, from the card just filled.
+    void showReminder(const QDate& today, int lifetimeMs);
+
+    CalendarView* calendar() const { return m_calendar; }
+    SearchPanel* search() const { return m_search; }
+    AlmanacView* almanac() const { return m_almanac; }
+    ArticlesPanel* articles() const { return m_articles; }
+    // Null once it has closed itself.
+    ReminderPopup* reminder() const { return m_reminder; }
+
+private:
+    MainWindow& m_window;
+    CalendarView* m_calendar = nullptr;
+    SearchPanel* m_search = nullptr;
+    AlmanacView* m_almanac = nullptr;
+    ArticlesPanel* m_articles = nullptr;
+    QPointer<ReminderPopup> m_reminder;
+};
