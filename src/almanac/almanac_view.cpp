@@ -84,14 +84,14 @@ AlmanacView::AlmanacView(QWidget* frame, lumo::CalendarState& state) : QWidget(f
 QComboBox* AlmanacView::addList(QWidget* box, int y, const char* tip, const QString& caption)
 {
     auto* label = new UniLabel(caption, box);
-    label->setFont(uiFont(QStringLiteral("Arial"), 8.25));
-    label->setGeometry(twipsRect(30, y + 30, 540, 255));
+    label->setFont(uiFont(QStringLiteral("Arial"), 7.5));
+    label->setGeometry(twipsRect(30, y + 30, 450, 255));
     label->setForeColor(kListCaption);
     auto* list = new QComboBox(box);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    list->setFont(uiFont(QStringLiteral("Arial"), 8.25));
-    list->setGeometry(twipsRect(570, y, 825, 315));
+    makeCompact(list);
+    list->setGeometry(twipsRect(480, y, 915, 315));
     list->setToolTip(QString::fromLatin1(tip));
     list->setAccessibleName(label->text());
     list->setMaxVisibleItems(12);
@@ -130,6 +130,7 @@ void AlmanacView::prepare()
         m_thanglm->addItem(fromStd(lumo::MonthNamePlain(m)));
     m_thanglm->setCurrentIndex(m_state.selMonth - 1);
     m_thanglm->setEditText(fromStd(lumo::MonthNamePlain(m_state.selMonth)));
+    showTextStart(m_thanglm);
 
     m_Namlm->clear();
     for (int y = kFirstYear; y <= kLastYear; ++y)
@@ -149,6 +150,7 @@ void AlmanacView::prepare()
 
 void AlmanacView::listClick()
 {
+    showTextStart(m_thanglm);
     const auto date = lumo::almanacDate(m_Namlm->currentText().toStdString(), m_thanglm->currentText().toStdString(),
                                         m_Ngaylm->currentText().toStdString());
     if (date)

@@ -30,7 +30,7 @@ QComboBox* selector(QWidget* parent, const QRect& place, const char* tip)
     auto* list = new QComboBox(parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    list->setFont(uiFont(QStringLiteral("Arial"), 8.25));
+    makeCompact(list);
     list->setGeometry(place);
     list->setToolTip(QString::fromLatin1(tip));
     list->setMaxVisibleItems(12);
@@ -197,6 +197,7 @@ void CalendarView::setMonthListText(const QString& text)
     if (index >= 0)
         m_cmbMonth->setCurrentIndex(index);
     m_cmbMonth->setEditText(text);
+    showTextStart(m_cmbMonth);
 }
 
 void CalendarView::hienthilich(lumo::DateValue date)
@@ -237,6 +238,7 @@ void CalendarView::cmbYearClick(int index)
 
 void CalendarView::cmbMonthClick(int index)
 {
+    showTextStart(m_cmbMonth);
     m_state.selMonth = index + 1;
     refillAfterSelection();
 }

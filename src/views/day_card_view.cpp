@@ -29,6 +29,22 @@ QFrame* cardFrame(QWidget* parent, const QColor& color)
     return frame;
 }
 
+constexpr qreal kHeaderPointSize = 9.75;
+constexpr qreal kSmallestPointSize = 7.5;
+
+// The largest size up to `pointSize` at which the label's text fits its
+// width ("Tháng Mười Hai- 2026" is too wide for the card in our faces).
+void fitWidth(QLabel* label, qreal pointSize)
+{
+    QFont font = label->font();
+    for (qreal size = pointSize; size >= kSmallestPointSize; size -= 0.25) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width() - 2)
+            break;
+    }
+    label->setFont(font);
+}
+
 void setTextColor(QLabel* label, const QColor& color)
 {
     QPalette pal = label->palette();
@@ -48,7 +64,7 @@ DayCardView::DayCardView(QWidget* parent) : QWidget(parent)
     m_page->setObjectName(QStringLiteral("lichto1"));
     m_page->setGeometry(twipsRect(0, 0, kCardWidth, kCardHeight));
 
-    m_thanglich1 = addLine(0, 240, tahomaFont(9.75, true));
+    m_thanglich1 = addLine(0, 240, tahomaFont(kHeaderPointSize, true));
     m_ngaylich = new QLabel(m_page);
     m_ngaylich->setFont(tahomaFont(27.75, true));
     m_ngaylich->setAlignment(Qt::AlignCenter);
@@ -76,6 +92,7 @@ void DayCardView::showTexts(const lumo::DayCardTexts& texts)
 {
     m_texts = texts;
     m_thanglich1->setCaption(QString::fromStdString(texts.thanglich1));
+    fitWidth(m_thanglich1, kHeaderPointSize);
     m_ngaylich->setText(QString::fromStdString(texts.ngaylich));
     m_thulich1->setCaption(QString::fromStdString(texts.thulich1));
     m_namlich1->setCaption(QString::fromStdString(texts.namlich1));

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QComboBox;
 class QWidget;
 
 // The views are laid out in twips, 15 to a pixel at 96 dots per inch.
@@ -15,6 +16,12 @@ inline QRect twipsRect(int x, int y, int width, int height)
 // Lets the keyboard reach a text the user reads (a label or a value), so a
 // screen reader announces it on focus; a focused one shows a dotted frame.
 void makeReadable(QWidget* widget);
+
+// A drop-down list narrow for its entries ("Muoi Hai" in 57 pixels): a
+// smaller face and a slim arrow.
+void makeCompact(QComboBox* list);
+// Shows a compact list's text from its start, not scrolled to its end.
+void showTextStart(QComboBox* list);
 
 // The dotted frame of focused labels inside `root`.
 void showReadableFocus(QWidget* root);
