@@ -10,6 +10,7 @@ MockService::MockService(QDBusConnection bus, QList<RecordedCall>& log)
 void MockService::record(const QString& method, const QVariantList& arguments)
 {
     m_log.append({message().interface(), method, arguments, message().isInteractiveAuthorizationAllowed()});
+    emit recorded(m_log.constLast());
     if (holdReplies) {
         setDelayedReply(true);
         m_held.append(message());

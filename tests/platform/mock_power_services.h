@@ -28,6 +28,10 @@ public:
 
     bool holdReplies = false;
 
+signals:
+    // Right after the call has been added to the log.
+    void recorded(const lumo::RecordedCall& call);
+
 protected:
     void record(const QString& method, const QVariantList& arguments);
 

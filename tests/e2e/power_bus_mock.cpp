@@ -1,0 +1,58 @@
+// Stands in for logind and systemd on the end-to-end suite's private bus:
+// answers every power call and writes it to a file, one line per call
+// ("<interface> <method> <arguments...>"). Prints "ready" once both names
+// are owned. It connects only to the address it is given.
+// Usage: power_bus_mock <bus address> <call file>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include "platform/mock_power_services.h"
+
+namespace {
+
+QString lineOf(const lumo::RecordedCall& call)
+{
+    QStringList words{call.interface, call.method};
+    for (const QVariant& argument : call.arguments)
+        words << argument.toString();
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        QTextStream(stderr) << "usage: power_bus_mock <bus address> <call file>\n";
+        return 2;
+    }
+    QFile calls(QString::fromLocal8Bit(argv[2]));
+    if (!calls.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return 1;
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(argv[1]), QStringLiteral("power-mock"));
+    if (!bus.isConnected())
+        return 1;
+
+    QList<lumo::RecordedCall> log;
+    lumo::MockLogind logind(bus, log);
+    lumo::MockSystemd systemd(bus, log);
+    for (lumo::MockService* service : std::initializer_list<lumo::MockService*>{&logind, &systemd}) {
+        QObject::connect(service, &lumo::MockService::recorded, &app, [&calls](const lumo::RecordedCall& call) {
+            calls.write(lineOf(call).toUtf8() + '\n');
+            calls.flush();
+        });
+    }
+    constexpr auto kExport = QDBusConnection::ExportScriptableSlots;
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &logind, kExport)
+        || !bus.registerObject(QStringLiteral("/org/freedesktop/systemd1"), &systemd, kExport)
+        || !bus.registerService(QStringLiteral("org.freedesktop.login1"))
+        || !bus.registerService(QStringLiteral("org.freedesktop.systemd1")))
+        return 1;
+
+    QTextStream(stdout) << "ready\n";
+    return QCoreApplication::exec();
+}
