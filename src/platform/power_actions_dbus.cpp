@@ -27,6 +27,13 @@ QDBusMessage systemdCall(const char* method)
 
 DBusPowerActions::DBusPowerActions(QDBusConnection bus) : m_bus(std::move(bus)) {}
 
+QDBusConnection& DBusPowerActions::bus()
+{
+    if (!m_bus)
+        m_bus.emplace(QDBusConnection::systemBus());
+    return *m_bus;
+}
+
 void DBusPowerActions::enableShutdownPrivilege()
 {
     m_interactive = true;
@@ -62,7 +69,7 @@ void DBusPowerActions::request(PowerRequest what)
     // The answer is awaited only to know when the same request may go again.
     // A policy prompt can take a while; D-Bus's 25 s default would give up early.
     constexpr int kNoTimeout = 0x7fffffff;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kNoTimeout), &m_calls);
+    auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, kNoTimeout), &m_calls);
     m_waiting.insert(what);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_calls, [this, what, watcher] {
         m_waiting.erase(what);
