@@ -7,6 +7,9 @@
 # Usage: e2e_suite.sh <build dir> <install bin dir> <power mock> <screenshot folder>
 # Exits 77 (skipped) when Xvfb, trayer, an X tool or dbus-daemon is missing.
 set -uo pipefail
+# Window titles are Vietnamese: xdotool matches them only in a UTF-8 locale,
+# whatever the caller's.
+export LC_ALL=C.UTF-8
 
 build=$1
 bindir=$2
