@@ -9,9 +9,9 @@ namespace {
 
 void play(int frequencyHz, int durationMs)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, kToneSampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, kToneSampleRate, 1};
     pa_simple* stream = pa_simple_new(nullptr, "Lich Lumo", PA_STREAM_PLAYBACK, nullptr, "alarm",
-                                      &spec, nullptr, nullptr, nullptr);
+                                      &format, nullptr, nullptr, nullptr);
     if (!stream)
         return;
     const auto samples = toneSamples(frequencyHz, durationMs);

@@ -20,7 +20,7 @@ QFont buttonFont()
     return font;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     int code;
 };
@@ -36,7 +36,7 @@ QMessageBox::Icon iconOf(int flags)
     }
 }
 
-QList<ButtonSpec> buttonsOf(int flags)
+QList<ButtonChoice> buttonsOf(int flags)
 {
     switch (flags & kButtonMask) {
     case MsgBox::OkCancel:
@@ -67,22 +67,22 @@ int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int fla
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
 
-    const QList<ButtonSpec> specs = buttonsOf(flags);
-    for (const ButtonSpec& spec : specs) {
-        QPushButton* button = box.addButton(spec.button);
-        button->setText(labelOf(spec.button));
+    const QList<ButtonChoice> choices = buttonsOf(flags);
+    for (const ButtonChoice& choice : choices) {
+        QPushButton* button = box.addButton(choice.button);
+        button->setText(labelOf(choice.button));
         button->setFont(buttonFont());
     }
-    box.setDefaultButton(specs.front().button);
+    box.setDefaultButton(choices.front().button);
     if (box.button(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
-    else if (specs.size() == 1)
+    else if (choices.size() == 1)
         box.setEscapeButton(QMessageBox::Ok);
 
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
-    for (const ButtonSpec& spec : specs)
-        if (box.button(spec.button) == clicked)
-            return spec.code;
+    for (const ButtonChoice& choice : choices)
+        if (box.button(choice.button) == clicked)
+            return choice.code;
     return MsgResult::Cancel;
 }
