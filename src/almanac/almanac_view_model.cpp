@@ -7,7 +7,7 @@
 #include "calendar/calendar_error.h"
 #include "calendar/month_names.h"
 #include "calendar/solar_terms.h"
-#include "views/typed_number.h"
+#include "shell/typed_number.h"
 
 namespace lumo {
 

@@ -1,6 +1,6 @@
 #include "almanac/reminder_model.h"
 
-#include "views/typed_number.h"
+#include "shell/typed_number.h"
 
 namespace lumo {
 

@@ -4,7 +4,7 @@
 #include "calendar/date_span.h"
 #include "calendar/lunar.h"
 #include "calendar/month_names.h"
-#include "views/typed_number.h"
+#include "shell/typed_number.h"
 
 namespace lumo {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/typed_number.h"
 #include "tools/due_time.h"
 
 using namespace lumo;

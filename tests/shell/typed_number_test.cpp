@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "views/typed_number.h"
+#include "shell/typed_number.h"
 
 using namespace lumo;
 

@@ -6,8 +6,11 @@
 namespace lumo {
 
 // The number at the start of a typed text: leading blanks skipped, reading
-// stops at the first character that cannot continue a number, no number
-// gives 0 ("12abc" 12, " -3.5" -3.5, "x" 0).
+// stops at the first character that cannot continue a number ("12abc" 12,
+// " -3.5" -3.5, "7h30" 7); nothing when no number comes first ("x", "-", "").
+std::optional<double> leadingNumber(std::string_view text);
+
+// The same, with 0 for a text that holds no number at its start.
 double leadingValue(std::string_view text);
 
 // Round to the nearest whole number, halves to the even one (2.5 -> 2).

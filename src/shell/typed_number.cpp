@@ -1,4 +1,4 @@
-#include "views/typed_number.h"
+#include "shell/typed_number.h"
 
 #include <cctype>
 #include <charconv>
@@ -46,14 +46,18 @@ std::size_t parsePrefix(std::string_view text, double& value)
 
 } // namespace
 
-double leadingValue(std::string_view text)
+std::optional<double> leadingNumber(std::string_view text)
 {
     const auto begin = text.find_first_not_of(kBlanks);
     if (begin == std::string_view::npos)
-        return 0;
+        return std::nullopt;
     double value = 0;
-    return parsePrefix(text.substr(begin), value) > 0 ? value : 0;
+    if (parsePrefix(text.substr(begin), value) == 0)
+        return std::nullopt;
+    return value;
 }
+
+double leadingValue(std::string_view text) { return leadingNumber(text).value_or(0); }
 
 long long roundHalfEven(double x)
 {
