@@ -23,7 +23,9 @@ BENCHMARK(BM_LunarWholeRange)->Unit(benchmark::kMillisecond);
 // Lunar to solar for every lunar date of 2000..2030, from the typed texts.
 static void BM_TransSolar2000To2030(benchmark::State& state)
 {
-    struct Request { std::string d, m, y; };
+    struct Request {
+        std::string d, m, y;
+    };
     std::vector<Request> requests;
     for (int s = DateValue::fromYmd(2000, 2, 5).dayNumber(); s < DateValue::fromYmd(2031, 1, 23).dayNumber(); ++s) {
         const LunarDate l = lunar(DateValue(s));

@@ -20,30 +20,32 @@ constexpr std::string_view kTexts[] = {
     "A6m Li5ch",
 };
 
-void BM_VniToUtf8(benchmark::State& state) {
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    for (std::string_view text : kTexts) {
-      std::string utf8 = lumo::VniToUtf8(text);
-      benchmark::DoNotOptimize(utf8.data());
-      bytes += text.size();
+void BM_VniToUtf8(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (std::string_view text : kTexts) {
+            std::string utf8 = lumo::VniToUtf8(text);
+            benchmark::DoNotOptimize(utf8.data());
+            bytes += text.size();
+        }
     }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kTexts)));
-  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kTexts)));
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_VniToUtf8);
 
 // The same texts through UTF-16 first, for comparison.
-void BM_VniToUnicodeThenUtf8(benchmark::State& state) {
-  for (auto _ : state) {
-    for (std::string_view text : kTexts) {
-      std::string utf8 = lumo::toUtf8(lumo::VniToUnicode(text));
-      benchmark::DoNotOptimize(utf8.data());
+void BM_VniToUnicodeThenUtf8(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : kTexts) {
+            std::string utf8 = lumo::toUtf8(lumo::VniToUnicode(text));
+            benchmark::DoNotOptimize(utf8.data());
+        }
     }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kTexts)));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kTexts)));
 }
 BENCHMARK(BM_VniToUnicodeThenUtf8);
 
-}  // namespace
+} // namespace

@@ -32,8 +32,7 @@ AlmanacTexts hienthi(DateValue date)
     return texts;
 }
 
-std::optional<DateValue> almanacDate(std::string_view yearText, std::string_view monthText,
-                                     std::string_view dayText)
+std::optional<DateValue> almanacDate(std::string_view yearText, std::string_view monthText, std::string_view dayText)
 {
     const auto year = wholeNumber(yearText);
     const int month = MonthNumberOfName(monthText);

@@ -11,15 +11,15 @@ namespace lumo {
 
 // The nine values of the almanac view, VNI-typed, named after their labels.
 struct AlmanacTexts {
-    std::string mn;      // element of the day
-    std::string tcngay;  // auspicious or inauspicious day, or empty
-    std::string gt;      // good hours
-    std::string gx;      // bad hour
-    std::string ht;      // good directions
-    std::string hx;      // bad direction
-    std::string nenlam1; // advised activities
-    std::string kylam1;  // forbidden activities
-    std::string tk;      // solar term
+    std::string mn;                     // element of the day
+    std::string tcngay;                 // auspicious or inauspicious day, or empty
+    std::string gt;                     // good hours
+    std::string gx;                     // bad hour
+    std::string ht;                     // good directions
+    std::string hx;                     // bad direction
+    std::string nenlam1;                // advised activities
+    std::string kylam1;                 // forbidden activities
+    std::string tk;                     // solar term
     std::optional<LunarDate> lunarDate; // empty outside the lunar table
 };
 
@@ -31,7 +31,6 @@ AlmanacTexts hienthi(DateValue date);
 // the month as one of the twelve month words; a day past the month's end
 // runs into the next month. Empty when a text names nothing or the date
 // falls outside the date type.
-std::optional<DateValue> almanacDate(std::string_view yearText, std::string_view monthText,
-                                     std::string_view dayText);
+std::optional<DateValue> almanacDate(std::string_view yearText, std::string_view monthText, std::string_view dayText);
 
 } // namespace lumo

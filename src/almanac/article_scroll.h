@@ -9,9 +9,15 @@ inline constexpr int kArticleScrollStep = 100;
 inline constexpr int kArticleTopLast = -3570;
 
 // Top after the up button: one step back while above the start.
-constexpr int articleScrollUp(int top) { return top < 0 ? top + kArticleScrollStep : top; }
+constexpr int articleScrollUp(int top)
+{
+    return top < 0 ? top + kArticleScrollStep : top;
+}
 
 // Top after the down button: one step on until the last position.
-constexpr int articleScrollDown(int top) { return top > -3540 ? top - kArticleScrollStep : top; }
+constexpr int articleScrollDown(int top)
+{
+    return top > -3540 ? top - kArticleScrollStep : top;
+}
 
 } // namespace lumo

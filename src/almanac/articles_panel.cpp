@@ -45,11 +45,10 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(lumo:
     column->setFrameShape(QFrame::Box);
     fillBack(column, kColumnBack);
 
-    m_option3 = addOption(180, 390, 675, 585, 0,
-                          "Xem cac thong tin co ban ve nam nay(se duoc cap nhat thuong xuyen)",
+    m_option3 = addOption(180, 390, 675, 585, 0, "Xem cac thong tin co ban ve nam nay(se duoc cap nhat thuong xuyen)",
                           QStringLiteral("Na8m nay"), twipsRect(90, 1050, 810, 195));
-    m_option4 = addOption(150, 1260, 705, 615, 1, "Xay dung nha theo thuyet phong thuy",
-                          QStringLiteral("Xa6y Du75ng"), twipsRect(60, 1920, 885, 195));
+    m_option4 = addOption(150, 1260, 705, 615, 1, "Xay dung nha theo thuyet phong thuy", QStringLiteral("Xa6y Du75ng"),
+                          twipsRect(60, 1920, 885, 195));
     m_option5 = addOption(180, 2130, 675, 585, 2, "Cach chon ngay tot", QStringLiteral("Cho5n nga2y"),
                           twipsRect(60, 2730, 885, 195));
     auto* group = new QButtonGroup(this);

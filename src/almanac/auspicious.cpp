@@ -16,25 +16,23 @@ struct MonthPairRow {
 };
 
 // Rows for lunar months (1, 7), (2, 8) ... (6, 12).
-// clang-format off
 constexpr std::array<MonthPairRow, 6> kDayRows = {{
-    {{0, 1, 5, 7},  {6, 3, 11, 9}},
-    {{2, 3, 7, 9},  {8, 5, 1, 11}},
+    {{0, 1, 5, 7}, {6, 3, 11, 9}},
+    {{2, 3, 7, 9}, {8, 5, 1, 11}},
     {{4, 5, 9, 11}, {10, 7, 1, 11}},
     {{6, 7, 1, 11}, {0, 9, 5, 11}},
-    {{8, 9, 1, 3},  {2, 11, 7, 5}},
+    {{8, 9, 1, 3}, {2, 11, 7, 5}},
     {{10, 11, 3, 0}, {4, 1, 9, 7}},
 }};
-// clang-format on
 
-constexpr std::array<std::string_view, 12> kHourSpans = {
-    "23h-1h", "1h-3h", "3h-5h", "5h-7h", "7h-9h", "9h-11h",
-    "11h-13h", "13h-15h", "15h-17h", "17h-19h", "19h-21h", "21h-23h"};
+constexpr std::array<std::string_view, 12> kHourSpans = {"23h-1h",  "1h-3h",   "3h-5h",   "5h-7h",
+                                                         "7h-9h",   "9h-11h",  "11h-13h", "13h-15h",
+                                                         "15h-17h", "17h-19h", "19h-21h", "21h-23h"};
 
 // Indexed by lunar month - 1; named on days whose branch is month - 1.
 constexpr std::array<std::string_view, 12> kBadHours = {
-    "Ho75i 21h-23h", "Ty1 23h-1h", "Su73u 1h-3h", "Da62n 3h-5h", "Ma4o 5h-7h", "Thi2n 7h-9h",
-    "Ti5 9h-11h", "Ngo5 11h-13h", "Mu2i 13h-15h", "Tha6n 15h-17h", "Da65u 17h-19h", "Tua61t 19h-21h"};
+    "Ho75i 21h-23h", "Ty1 23h-1h",   "Su73u 1h-3h",  "Da62n 3h-5h",   "Ma4o 5h-7h",    "Thi2n 7h-9h",
+    "Ti5 9h-11h",    "Ngo5 11h-13h", "Mu2i 13h-15h", "Tha6n 15h-17h", "Da65u 17h-19h", "Tua61t 19h-21h"};
 
 bool contains(const std::array<int, 4>& branches, int b)
 {

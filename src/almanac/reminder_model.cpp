@@ -7,8 +7,7 @@ namespace lumo {
 ReminderTexts reminderTexts(const DayCardTexts& card, const Activities& today)
 {
     return {card.thulich1 + " nga2y " + card.ngaylich + " " + card.thanglich1,
-            card.ngaythanglich1 + " " + card.namlich1,
-            "Ne6n: " + std::string(today.advice),
+            card.ngaythanglich1 + " " + card.namlich1, "Ne6n: " + std::string(today.advice),
             "Ky5: " + std::string(today.avoid)};
 }
 

@@ -13,7 +13,10 @@ namespace {
 
 const QRgb kKeyColor = qRgb(255, 0, 255);
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -36,7 +39,8 @@ ReminderPopup::ReminderPopup(const lumo::ReminderTexts& texts, int lifetimeMs)
     m_nelam->setCaption(fromStd(texts.nelam));
     m_kylam->setCaption(fromStd(texts.kylam));
     setAccessibleName(m_thongbao1a->text());
-    setAccessibleDescription(QStringList{m_thongbao1b->text(), m_nelam->text(), m_kylam->text()}.join(QLatin1Char('\n')));
+    setAccessibleDescription(
+        QStringList{m_thongbao1b->text(), m_nelam->text(), m_kylam->text()}.join(QLatin1Char('\n')));
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(lifetimeMs);

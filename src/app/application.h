@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QDate>
+#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -68,9 +68,9 @@ private:
     std::unique_ptr<SysTray> m_tray;
     std::unique_ptr<Splash> m_splash;
     std::optional<lumo::ToolServices> m_toolServices;
-    ToolViews* m_toolViews = nullptr; // owned by the main window
+    ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window
-    QDate m_today; // of the start-up
+    QDate m_today;                            // of the start-up
     bool m_shownOnce = false;
     bool m_ended = false;
 };

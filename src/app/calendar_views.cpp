@@ -31,17 +31,35 @@ CalendarViews::CalendarViews(MainWindow& window) : QObject(&window), m_window(wi
     window.setViewPreparation(6, [this] { m_articles->showYearArticle(); });
 }
 
-void CalendarViews::showMonthOf(const QDate& today) { m_calendar->showMonthOf(today); }
+void CalendarViews::showMonthOf(const QDate& today)
+{
+    m_calendar->showMonthOf(today);
+}
 
-void CalendarViews::showYearOf(const QDate& today) { m_calendar->showYearOf(today); }
+void CalendarViews::showYearOf(const QDate& today)
+{
+    m_calendar->showYearOf(today);
+}
 
-void CalendarViews::showMonthListOf(const QDate& today) { m_calendar->showMonthListOf(today); }
+void CalendarViews::showMonthListOf(const QDate& today)
+{
+    m_calendar->showMonthListOf(today);
+}
 
-void CalendarViews::fillDayList() { m_calendar->fillDayList(); }
+void CalendarViews::fillDayList()
+{
+    m_calendar->fillDayList();
+}
 
-void CalendarViews::showDayOf(const QDate& today) { m_calendar->showDayOf(today); }
+void CalendarViews::showDayOf(const QDate& today)
+{
+    m_calendar->showDayOf(today);
+}
 
-void CalendarViews::showCardOf(const QDate& today) { m_calendar->showCardOf(today); }
+void CalendarViews::showCardOf(const QDate& today)
+{
+    m_calendar->showCardOf(today);
+}
 
 void CalendarViews::showReminder(const QDate& today, int lifetimeMs)
 {

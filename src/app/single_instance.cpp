@@ -23,7 +23,8 @@ QString defaultFolder()
 SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject(parent)
 {
     const QString uid = QString::number(::getuid());
-    m_lockPath = QDir(folder.isEmpty() ? defaultFolder() : folder).filePath(QStringLiteral("lichlumo-%1.lock").arg(uid));
+    m_lockPath =
+        QDir(folder.isEmpty() ? defaultFolder() : folder).filePath(QStringLiteral("lichlumo-%1.lock").arg(uid));
     // The socket belongs to the lock: another lock folder, another socket.
     const QByteArray tag = QCryptographicHash::hash(m_lockPath.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     m_serverName = QStringLiteral("lichlumo-%1-%2").arg(uid, QString::fromLatin1(tag));

@@ -28,4 +28,7 @@ ToolViews::ToolViews(MainWindow& window, SysTray& tray, lumo::ToolServices servi
     connect(&tray, &SysTray::releaseMemoryRequested, m_timedAction, &lumo::TimedActionView::releaseMemoryFromMenu);
 }
 
-void ToolViews::applyStartupDefaults() { m_timedAction->applyStartupDefaults(); }
+void ToolViews::applyStartupDefaults()
+{
+    m_timedAction->applyStartupDefaults();
+}

@@ -10,7 +10,7 @@ class SysTray;
 namespace lumo {
 class BioView;
 class TimedActionView;
-}
+} // namespace lumo
 
 // The biorhythm and timed-action views placed in their frames of the main
 // window, with the tray's tool items and the biorhythm tab's preparation

@@ -44,8 +44,7 @@ double bioMeetingLevel(float scaleHeight = kBioScaleHeight);
 // The arcs of every cycle, cycle by cycle in drawing order, left to right.
 // dayCount: report date minus birth date in days, negative when the report
 // date comes first. The last arcs of a cycle may reach past the right edge.
-std::vector<BioArc> bioArcs(int dayCount, float scaleWidth = kBioScaleWidth,
-                            float scaleHeight = kBioScaleHeight);
+std::vector<BioArc> bioArcs(int dayCount, float scaleWidth = kBioScaleWidth, float scaleHeight = kBioScaleHeight);
 
 // y of the arc's parabola at x.
 double bioArcY(const BioArc& arc, double x, double meetingLevel);

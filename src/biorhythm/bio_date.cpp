@@ -28,8 +28,7 @@ std::optional<int> wholeNumber(std::string_view text)
 
 } // namespace
 
-std::optional<CivilDate> readBioDate(std::string_view dayText, std::string_view monthText,
-                                     std::string_view yearText)
+std::optional<CivilDate> readBioDate(std::string_view dayText, std::string_view monthText, std::string_view yearText)
 {
     const auto day = wholeNumber(dayText);
     const auto month = wholeNumber(monthText);

@@ -27,9 +27,9 @@ constexpr std::uint32_t kLegendText = 12583104;
 constexpr std::uint32_t kLegendSamples[] = {0, 32768, 12582912, 16776960};
 
 const QString kFailureTitle = QStringLiteral("Khong hieu??");
-const QString kFailureText = QStringLiteral(
-    "Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi .Mong casc haj thoong carm\n"
-    "Casc haj xem laji ddax nhaajp ddusng duwx lieeju chuwa?");
+const QString kFailureText =
+    QStringLiteral("Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi .Mong casc haj thoong carm\n"
+                   "Casc haj xem laji ddax nhaajp ddusng duwx lieeju chuwa?");
 
 void setBackground(QWidget* w, const QColor& colour)
 {
@@ -48,10 +48,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(0, 3, width(), 3, m_colour);
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(0, 3, width(), 3, m_colour); }
 
 private:
     QColor m_colour;

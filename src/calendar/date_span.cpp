@@ -23,8 +23,7 @@ std::string DateSpanText(DateValue first, DateValue second)
         const int months = (12 * cb.year + cb.month) - (12 * ct.year + ct.month) - (cb.day < ca.day ? 1 : 0);
         t = t.addMonths(months);
         const int days = b.dayNumber() - t.dayNumber();
-        return std::to_string(years) + " Na8m " + std::to_string(months) + " Tha1ng " + std::to_string(days) +
-               " Nga2y";
+        return std::to_string(years) + " Na8m " + std::to_string(months) + " Tha1ng " + std::to_string(days) + " Nga2y";
     } catch (const CalendarError&) {
         return {};
     }

@@ -13,16 +13,25 @@ namespace chr = std::chrono;
 constexpr int kMinYear = 100;
 constexpr int kMaxYear = 9999;
 
-int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int floorDiv(int a, int b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 int lastDayOfMonth(int year, int month)
 {
-    return static_cast<int>(static_cast<unsigned>(
-        chr::year_month_day_last{chr::year{year}, chr::month_day_last{chr::month(month)}}.day()));
+    return static_cast<int>(
+        static_cast<unsigned>(chr::year_month_day_last{chr::year{year}, chr::month_day_last{chr::month(month)}}.day()));
 }
 
-int minSerial() { return serialFromCivil({kMinYear, 1, 1}); }
-int maxSerial() { return serialFromCivil({kMaxYear, 12, 31}); }
+int minSerial()
+{
+    return serialFromCivil({kMinYear, 1, 1});
+}
+int maxSerial()
+{
+    return serialFromCivil({kMaxYear, 12, 31});
+}
 
 DateValue checked(double serial)
 {
@@ -80,9 +89,15 @@ DateValue DateValue::fromYmdHm(int year, int month, int day, int hour, int minut
     return checked(date.serial() + (hour * 60.0 + minute) / 1440.0);
 }
 
-int DateValue::dayNumber() const { return static_cast<int>(std::floor(m_serial)); }
+int DateValue::dayNumber() const
+{
+    return static_cast<int>(std::floor(m_serial));
+}
 
-CivilDate DateValue::civil() const { return civilFromSerial(dayNumber()); }
+CivilDate DateValue::civil() const
+{
+    return civilFromSerial(dayNumber());
+}
 
 namespace {
 // Seconds since midnight, rounded to the second and kept inside the day.
@@ -93,15 +108,30 @@ long long secondOfDay(double serial)
 }
 } // namespace
 
-int DateValue::hour() const { return static_cast<int>(secondOfDay(m_serial) / 3600); }
+int DateValue::hour() const
+{
+    return static_cast<int>(secondOfDay(m_serial) / 3600);
+}
 
-int DateValue::minute() const { return static_cast<int>(secondOfDay(m_serial) % 3600 / 60); }
+int DateValue::minute() const
+{
+    return static_cast<int>(secondOfDay(m_serial) % 3600 / 60);
+}
 
-DateValue DateValue::addDays(int days) const { return checked(m_serial + days); }
+DateValue DateValue::addDays(int days) const
+{
+    return checked(m_serial + days);
+}
 
-DateValue DateValue::addMonths(int months) const { return shiftMonths(*this, months); }
+DateValue DateValue::addMonths(int months) const
+{
+    return shiftMonths(*this, months);
+}
 
-DateValue DateValue::addYears(int years) const { return shiftMonths(*this, 12LL * years); }
+DateValue DateValue::addYears(int years) const
+{
+    return shiftMonths(*this, 12LL * years);
+}
 
 DateValue DateValue::addMinutes(long long minutes) const
 {

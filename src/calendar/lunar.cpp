@@ -122,7 +122,10 @@ int numberOf(std::string_view text, std::string_view what)
 
 } // namespace
 
-std::string_view leapMark(const LunarDate& date) { return date.leap ? "(Nh)" : ""; }
+std::string_view leapMark(const LunarDate& date)
+{
+    return date.leap ? "(Nh)" : "";
+}
 
 LunarDate lunar(DateValue date)
 {
@@ -163,7 +166,8 @@ DateValue TransSolar(std::string_view day, std::string_view month, std::string_v
     const bool canMatch = isPlainDecimal(day) && isPlainDecimal(month) && isPlainDecimal(year) &&
                           y >= kFirstLunarYear && y <= kLastLunarYear && m >= 1 && m <= 12 && d >= 1 && d <= 30;
     if (canMatch) {
-        const std::size_t first = static_cast<std::size_t>(kYearFirstMonth[static_cast<std::size_t>(y - kFirstLunarYear)]);
+        const std::size_t first =
+            static_cast<std::size_t>(kYearFirstMonth[static_cast<std::size_t>(y - kFirstLunarYear)]);
         for (std::size_t i = first; kMonths[i].year == y; ++i) {
             if (kMonths[i].month != m)
                 continue;
@@ -176,8 +180,8 @@ DateValue TransSolar(std::string_view day, std::string_view month, std::string_v
     if (lunar(start).year <= y && y >= kLastLunarYear)
         throw RangeError("the search for lunar " + std::string(day) + "/" + std::string(month) + "/" +
                          std::string(year) + " ran past the end of the lunar calendar (2200-02-14)");
-    throw NotFoundError("no solar day carries the lunar date " + std::string(day) + "/" + std::string(month) +
-                        "/" + std::string(year));
+    throw NotFoundError("no solar day carries the lunar date " + std::string(day) + "/" + std::string(month) + "/" +
+                        std::string(year));
 }
 
 } // namespace lumo

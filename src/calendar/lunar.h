@@ -9,9 +9,9 @@
 namespace lumo {
 
 struct LunarDate {
-    int year = 0;   // [1900, 2199]
-    int month = 0;  // [1, 12]; a leap month has the number of the month it repeats
-    int day = 0;    // [1, 30]
+    int year = 0;  // [1900, 2199]
+    int month = 0; // [1, 12]; a leap month has the number of the month it repeats
+    int day = 0;   // [1, 30]
     bool leap = false;
     friend constexpr auto operator<=>(const LunarDate&, const LunarDate&) = default;
 };

@@ -8,13 +8,13 @@
 namespace lumo {
 namespace {
 
-constexpr std::array<std::string_view, 12> kPlain = {
-    "Mot", "Hai", "Ba", "Tu", "Nam", "Sau", "Bay", "Tam", "Chin", "Muoi", "Muoi Mot", "Muoi Hai"};
-constexpr std::array<std::string_view, 12> kVni = {
-    "Mo65t", "Hai", "Ba", "Tu7", "Na8m", "Sa1u", "Ba3y", "Ta1m", "Chi1n", "Mu7o72i", "Mu7o72i Mo65t", "Mu7o72i Hai"};
-constexpr std::array<std::string_view, 12> kEnglish = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kPlain = {"Mot", "Hai", "Ba",   "Tu",   "Nam",      "Sau",
+                                                     "Bay", "Tam", "Chin", "Muoi", "Muoi Mot", "Muoi Hai"};
+constexpr std::array<std::string_view, 12> kVni = {"Mo65t", "Hai",  "Ba",    "Tu7",     "Na8m",          "Sa1u",
+                                                   "Ba3y",  "Ta1m", "Chi1n", "Mu7o72i", "Mu7o72i Mo65t", "Mu7o72i Hai"};
+constexpr std::array<std::string_view, 12> kEnglish = {"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
 
 std::string_view entry(const std::array<std::string_view, 12>& names, int month)
 {
@@ -30,17 +30,32 @@ int indexIn(const std::array<std::string_view, 12>& names, std::string_view name
 }
 
 // Floor, as the rule is written with Int().
-int intFloor(double x) { return static_cast<int>(std::floor(x)); }
+int intFloor(double x)
+{
+    return static_cast<int>(std::floor(x));
+}
 
 } // namespace
 
-std::string_view MonthNamePlain(int month) { return entry(kPlain, month); }
+std::string_view MonthNamePlain(int month)
+{
+    return entry(kPlain, month);
+}
 
-std::string_view MonthNameVni(int month) { return entry(kVni, month); }
+std::string_view MonthNameVni(int month)
+{
+    return entry(kVni, month);
+}
 
-int MonthNumberOfName(std::string_view name) { return indexIn(kPlain, name) + 1; }
+int MonthNumberOfName(std::string_view name)
+{
+    return indexIn(kPlain, name) + 1;
+}
 
-std::string_view EnglishMonthName(int month) { return entry(kEnglish, month); }
+std::string_view EnglishMonthName(int month)
+{
+    return entry(kEnglish, month);
+}
 
 int MonthIndexOfName(std::string_view name)
 {

@@ -18,8 +18,7 @@ int STerm(int year, int n)
 {
     if (n < 0 || n > 23)
         throw RangeError("solar term " + std::to_string(n) + " is outside 0..23");
-    const double minutes =
-        std::nearbyint(termMinutes[static_cast<std::size_t>(n)] + (year - 1900) * kMeanYearMinutes);
+    const double minutes = std::nearbyint(termMinutes[static_cast<std::size_t>(n)] + (year - 1900) * kMeanYearMinutes);
     // Every moment ends on :56 seconds, so the floor never meets a rounding edge.
     const double moment = kFirstTermMoment + minutes / 1440.0;
     return civilFromSerial(static_cast<int>(std::floor(moment))).day;

@@ -4,9 +4,15 @@
 
 namespace lumo {
 
-int yearStemIndex(int lunarYear) { return (lunarYear + 6) % 10; }
+int yearStemIndex(int lunarYear)
+{
+    return (lunarYear + 6) % 10;
+}
 
-int yearBranchIndex(int lunarYear) { return (lunarYear + 8) % 12; }
+int yearBranchIndex(int lunarYear)
+{
+    return (lunarYear + 8) % 12;
+}
 
 std::string_view cannam(DateValue date)
 {
@@ -37,15 +43,30 @@ long jdnOf(DateValue date)
 }
 } // namespace
 
-int dayStemIndex(DateValue date) { return static_cast<int>((jdnOf(date) + 9) % 10); }
+int dayStemIndex(DateValue date)
+{
+    return static_cast<int>((jdnOf(date) + 9) % 10);
+}
 
-int dayBranchIndex(DateValue date) { return static_cast<int>((jdnOf(date) + 1) % 12); }
+int dayBranchIndex(DateValue date)
+{
+    return static_cast<int>((jdnOf(date) + 1) % 12);
+}
 
-std::string_view canngay(DateValue date) { return stemNames[static_cast<std::size_t>(dayStemIndex(date))]; }
+std::string_view canngay(DateValue date)
+{
+    return stemNames[static_cast<std::size_t>(dayStemIndex(date))];
+}
 
-std::string_view chingay(DateValue date) { return branchNames[static_cast<std::size_t>(dayBranchIndex(date))]; }
+std::string_view chingay(DateValue date)
+{
+    return branchNames[static_cast<std::size_t>(dayBranchIndex(date))];
+}
 
-bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+bool IsLeapYear(int year)
+{
+    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
 
 // Doomsday rule; % and / truncate toward zero on purpose, as the rule is
 // written for years within their own century.
@@ -53,10 +74,17 @@ int WeekdayOf(int day, int month, int year, int century)
 {
     int anchor = 0;
     switch (century) {
-    case 16: case 20: case 24: anchor = 4; break;
-    case 17: case 21: case 25: anchor = 3; break;
-    case 18: case 22: case 26: anchor = 1; break;
-    case 19: case 23: anchor = 6; break;
+    case 16:
+    case 20:
+    case 24: anchor = 4; break;
+    case 17:
+    case 21:
+    case 25: anchor = 3; break;
+    case 18:
+    case 22:
+    case 26: anchor = 1; break;
+    case 19:
+    case 23: anchor = 6; break;
     default: anchor = 0; break;
     }
     const int yy = year - (century - 1) * 100;

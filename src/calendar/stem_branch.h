@@ -8,16 +8,13 @@
 namespace lumo {
 
 // VNI-typed display names, index 0 first.
-inline constexpr std::array<std::string_view, 10> stemNames = {
-    "Gia1p", "A61t", "Bi1nh", "D9inh", "Ma65u", "Ky3", "Canh", "Ta6n", "Nha6m", "Quy1"};
-inline constexpr std::array<std::string_view, 12> branchNames = {
-    "Ty1", "Su73u", "Da62n", "Ma4o", "Thi2n", "Ti5",
-    "Ngo5", "Mu2i", "Tha6n", "Da65u", "Tua61t", "Ho75i"};
+inline constexpr std::array<std::string_view, 10> stemNames = {"Gia1p", "A61t", "Bi1nh", "D9inh", "Ma65u",
+                                                               "Ky3",   "Canh", "Ta6n",  "Nha6m", "Quy1"};
+inline constexpr std::array<std::string_view, 12> branchNames = {"Ty1",  "Su73u", "Da62n", "Ma4o",  "Thi2n",  "Ti5",
+                                                                 "Ngo5", "Mu2i",  "Tha6n", "Da65u", "Tua61t", "Ho75i"};
 inline constexpr std::array<std::string_view, 12> officerNames = {
-    "Kie61n", "Tru72", "Ma4n", "Bi2nh", "D9i5nh", "Cha61p",
-    "Pha1", "Nguy", "Tha2nh", "Thu", "Khai", "Be61"};
-inline constexpr std::array<std::string_view, 5> elementNames = {
-    "Kim", "Thu3y", "Ho3a", "Tho63", "Mo65c"};
+    "Kie61n", "Tru72", "Ma4n", "Bi2nh", "D9i5nh", "Cha61p", "Pha1", "Nguy", "Tha2nh", "Thu", "Khai", "Be61"};
+inline constexpr std::array<std::string_view, 5> elementNames = {"Kim", "Thu3y", "Ho3a", "Tho63", "Mo65c"};
 
 // Stem [0, 9] and branch [0, 11] of a lunar year.
 int yearStemIndex(int lunarYear);

@@ -16,8 +16,8 @@
 namespace lumo::cli {
 namespace {
 
-constexpr std::string_view kWeekdays[] = {
-    "Chu3 Nha65t", "Thu71 Hai", "Thu71 Ba", "Thu71 Tu7", "Thu71 Na8m", "Thu71 Sa1u", "Thu71 Ba3y"};
+constexpr std::string_view kWeekdays[] = {"Chu3 Nha65t", "Thu71 Hai",  "Thu71 Ba",  "Thu71 Tu7",
+                                          "Thu71 Na8m",  "Thu71 Sa1u", "Thu71 Ba3y"};
 
 std::size_t displayWidth(std::string_view utf8)
 {
@@ -27,7 +27,10 @@ std::size_t displayWidth(std::string_view utf8)
     return n;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 } // namespace
 

@@ -128,7 +128,10 @@ void dump(const std::string& from, const std::string& to, bool raw)
     std::fwrite(buffer.data(), 1, buffer.size(), stdout);
 }
 
-bool isStdin(const std::vector<std::string>& args) { return args.size() == 1 && args[0] == "-"; }
+bool isStdin(const std::vector<std::string>& args)
+{
+    return args.size() == 1 && args[0] == "-";
+}
 
 } // namespace
 
@@ -149,8 +152,8 @@ int main(int argc, char** argv)
     lunar2solar->add_option("ARGS", l2s, "NGÀY THÁNG NĂM âm lịch, hoặc -")->required();
 
     std::vector<std::string> spanArgs;
-    auto* spanCmd = app.add_subcommand(
-        "span", "Khoảng cách năm, tháng, ngày giữa hai ngày; '-' đọc mỗi dòng hai ngày A B");
+    auto* spanCmd =
+        app.add_subcommand("span", "Khoảng cách năm, tháng, ngày giữa hai ngày; '-' đọc mỗi dòng hai ngày A B");
     spanCmd->add_option("ARGS", spanArgs, "Hai ngày YYYY-MM-DD (0100–9999), hoặc -")->required();
 
     std::vector<std::string> telexArgs;
@@ -198,7 +201,8 @@ int main(int argc, char** argv)
             const auto& args = *telexCmd ? telexArgs : vniArgs;
             const auto convert = *telexCmd ? telex : [](const std::string& t) { return VniToUtf8(t); };
             if (args.size() != 1)
-                throw UsageError{std::string(*telexCmd ? "telex" : "vni") + " cần đúng một TEXT (đặt trong dấu nháy) hoặc -"};
+                throw UsageError{std::string(*telexCmd ? "telex" : "vni") +
+                                 " cần đúng một TEXT (đặt trong dấu nháy) hoặc -"};
             if (isStdin(args))
                 batch(0, "một dòng chữ", [&](const auto& w) { return convert(w[0]); });
             else

@@ -31,14 +31,14 @@ bool dpmsCapable(xcb_connection_t* c)
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_dpms_id);
     if (!ext || !ext->present)
         return false;
-    ReplyPtr<xcb_dpms_capable_reply_t> reply(
-        xcb_dpms_capable_reply(c, xcb_dpms_capable(c), nullptr), &std::free);
+    ReplyPtr<xcb_dpms_capable_reply_t> reply(xcb_dpms_capable_reply(c, xcb_dpms_capable(c), nullptr), &std::free);
     return reply && reply->capable;
 }
 
 } // namespace
 
-XcbMonitorPower::XcbMonitorPower(std::string display) : m_display(std::move(display)) {}
+XcbMonitorPower::XcbMonitorPower(std::string display) : m_display(std::move(display))
+{}
 
 bool XcbMonitorPower::canTurnOff()
 {
@@ -53,8 +53,7 @@ void XcbMonitorPower::turnOff()
         return;
     // Forcing a level needs DPMS enabled; like `xset dpms force off`, it is
     // left enabled afterwards, since disabling it would wake the display.
-    ReplyPtr<xcb_dpms_info_reply_t> info(xcb_dpms_info_reply(c.get(), xcb_dpms_info(c.get()), nullptr),
-                                         &std::free);
+    ReplyPtr<xcb_dpms_info_reply_t> info(xcb_dpms_info_reply(c.get(), xcb_dpms_info(c.get()), nullptr), &std::free);
     if (info && !info->state)
         xcb_dpms_enable(c.get());
     // Waits for the server to take it before the connection closes.

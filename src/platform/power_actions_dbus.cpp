@@ -25,7 +25,8 @@ QDBusMessage systemdCall(const char* method)
 
 } // namespace
 
-DBusPowerActions::DBusPowerActions(QDBusConnection bus) : m_bus(std::move(bus)) {}
+DBusPowerActions::DBusPowerActions(QDBusConnection bus) : m_bus(std::move(bus))
+{}
 
 QDBusConnection& DBusPowerActions::bus()
 {
@@ -46,23 +47,15 @@ void DBusPowerActions::request(PowerRequest what)
 
     QDBusMessage call;
     switch (what) {
-    case PowerRequest::PowerOff:
-        call = logindCall("PowerOff") << m_interactive;
-        break;
-    case PowerRequest::Reboot:
-        call = logindCall("Reboot") << m_interactive;
-        break;
+    case PowerRequest::PowerOff: call = logindCall("PowerOff") << m_interactive; break;
+    case PowerRequest::Reboot: call = logindCall("Reboot") << m_interactive; break;
     case PowerRequest::LogOff:
         // "auto": the caller's session, or the user's graphical session when
         // the program runs outside one (as apps started by the desktop do).
         call = logindCall("TerminateSession") << QStringLiteral("auto");
         break;
-    case PowerRequest::PowerOffNow:
-        call = systemdCall("PowerOff");
-        break;
-    case PowerRequest::RebootNow:
-        call = systemdCall("Reboot");
-        break;
+    case PowerRequest::PowerOffNow: call = systemdCall("PowerOff"); break;
+    case PowerRequest::RebootNow: call = systemdCall("Reboot"); break;
     }
     call.setInteractiveAuthorizationAllowed(m_interactive);
 

@@ -18,8 +18,8 @@ QString QProcessLauncher::commandLineFor(const QString& programPath) const
 {
     // splitCommand's rules: double quotes group words; inside them """ is a
     // literal quote.
-    if (!programPath.contains(QLatin1Char(' ')) && !programPath.contains(QLatin1Char('\t'))
-        && !programPath.contains(QLatin1Char('"')))
+    if (!programPath.contains(QLatin1Char(' ')) && !programPath.contains(QLatin1Char('\t')) &&
+        !programPath.contains(QLatin1Char('"')))
         return programPath;
     QString quoted = programPath;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\"\""));

@@ -10,8 +10,8 @@ namespace {
 void play(int frequencyHz, int durationMs)
 {
     const pa_sample_spec format{PA_SAMPLE_S16NE, kToneSampleRate, 1};
-    pa_simple* stream = pa_simple_new(nullptr, "Lich Lumo", PA_STREAM_PLAYBACK, nullptr, "alarm",
-                                      &format, nullptr, nullptr, nullptr);
+    pa_simple* stream =
+        pa_simple_new(nullptr, "Lich Lumo", PA_STREAM_PLAYBACK, nullptr, "alarm", &format, nullptr, nullptr, nullptr);
     if (!stream)
         return;
     const auto samples = toneSamples(frequencyHz, durationMs);
@@ -22,7 +22,8 @@ void play(int frequencyHz, int durationMs)
 
 } // namespace
 
-PulseTonePlayer::PulseTonePlayer() : m_worker([this] { run(); }) {}
+PulseTonePlayer::PulseTonePlayer() : m_worker([this] { run(); })
+{}
 
 PulseTonePlayer::~PulseTonePlayer()
 {

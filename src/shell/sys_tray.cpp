@@ -76,17 +76,11 @@ void SysTray::createMenu()
         const int tab = entry.tab;
         switch (entry.item) {
         case Item::Show: connect(action, &QAction::triggered, this, &SysTray::showRequested); break;
-        case Item::Tab:
-            connect(action, &QAction::triggered, this, [this, tab] { emit tabRequested(tab); });
-            break;
+        case Item::Tab: connect(action, &QAction::triggered, this, [this, tab] { emit tabRequested(tab); }); break;
         case Item::MonitorOff: connect(action, &QAction::triggered, this, &SysTray::monitorOffRequested); break;
-        case Item::FastShutdown:
-            connect(action, &QAction::triggered, this, &SysTray::fastShutdownRequested);
-            break;
+        case Item::FastShutdown: connect(action, &QAction::triggered, this, &SysTray::fastShutdownRequested); break;
         case Item::FastRestart: connect(action, &QAction::triggered, this, &SysTray::fastRestartRequested); break;
-        case Item::ReleaseMemory:
-            connect(action, &QAction::triggered, this, &SysTray::releaseMemoryRequested);
-            break;
+        case Item::ReleaseMemory: connect(action, &QAction::triggered, this, &SysTray::releaseMemoryRequested); break;
         case Item::Quit: connect(action, &QAction::triggered, this, &SysTray::quitRequested); break;
         case Item::None: break;
         }

@@ -31,9 +31,10 @@ std::size_t parsePrefix(std::string_view text, double& value)
         signLength = 1;
     }
     const std::string_view body = text.substr(signLength);
-    const bool startsNumber = !body.empty() && (std::isdigit(static_cast<unsigned char>(body.front())) ||
-                                                (body.front() == '.' && body.size() > 1 &&
-                                                 std::isdigit(static_cast<unsigned char>(body[1]))));
+    const bool startsNumber =
+        !body.empty() &&
+        (std::isdigit(static_cast<unsigned char>(body.front())) ||
+         (body.front() == '.' && body.size() > 1 && std::isdigit(static_cast<unsigned char>(body[1]))));
     if (!startsNumber)
         return 0;
     double magnitude = 0;
@@ -57,7 +58,10 @@ std::optional<double> leadingNumber(std::string_view text)
     return value;
 }
 
-double leadingValue(std::string_view text) { return leadingNumber(text).value_or(0); }
+double leadingValue(std::string_view text)
+{
+    return leadingNumber(text).value_or(0);
+}
 
 long long roundHalfEven(double x)
 {

@@ -36,12 +36,11 @@ void UniButton::applyLook()
         return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
             .arg(c.lighter(112).name(), c.darker(106).name());
     };
-    setStyleSheet(QStringLiteral(
-        "UniButton { color: #5a1408; border: 1px solid #9a6a1c; border-radius: 4px;"
-        " padding: 2px 8px; background: %1; }"
-        "UniButton:hover { background: %2; border-color: #c0392b; }"
-        "UniButton:pressed { background: %3; }"
-        "UniButton:focus { border-color: #c0392b; }"
-        "UniButton:disabled { color: #9c8f80; background: #eee6d8; border-color: #c8bca8; }")
+    setStyleSheet(QStringLiteral("UniButton { color: #5a1408; border: 1px solid #9a6a1c; border-radius: 4px;"
+                                 " padding: 2px 8px; background: %1; }"
+                                 "UniButton:hover { background: %2; border-color: #c0392b; }"
+                                 "UniButton:pressed { background: %3; }"
+                                 "UniButton:focus { border-color: #c0392b; }"
+                                 "UniButton:disabled { color: #9c8f80; background: #eee6d8; border-color: #c8bca8; }")
                       .arg(gradient(m_face), gradient(m_hover), gradient(m_pressed)));
 }

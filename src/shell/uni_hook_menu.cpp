@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kSideColumn = 26; // pixels
 constexpr int kItemHeight = 22;
-const QColor kGradientOne(0, 192, 0);             // 49152
-const QColor kSelectedBack(128, 255, 128);        // 8454016
-const QColor kSelectedBorder(128, 128, 255);      // 16744576
-const QColor kSelectedText(0, 0, 255);            // 16711680
-const QColor kSideBar(128, 128, 255);             // 16744576
+const QColor kGradientOne(0, 192, 0);        // 49152
+const QColor kSelectedBack(128, 255, 128);   // 8454016
+const QColor kSelectedBorder(128, 128, 255); // 16744576
+const QColor kSelectedText(0, 0, 255);       // 16711680
+const QColor kSideBar(128, 128, 255);        // 16744576
 const QColor kText(32, 24, 24);
 const QColor kDisabledText(150, 150, 150);
 const char* const kCaptionProperty = "caption";

@@ -39,16 +39,13 @@ QMessageBox::Icon iconOf(int flags)
 QList<ButtonChoice> buttonsOf(int flags)
 {
     switch (flags & kButtonMask) {
-    case MsgBox::OkCancel:
-        return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgBox::OkCancel: return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
     case MsgBox::YesNoCancel:
         return {{QMessageBox::Yes, MsgResult::Yes},
                 {QMessageBox::No, MsgResult::No},
                 {QMessageBox::Cancel, MsgResult::Cancel}};
-    case MsgBox::YesNo:
-        return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
-    default:
-        return {{QMessageBox::Ok, MsgResult::Ok}};
+    case MsgBox::YesNo: return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+    default: return {{QMessageBox::Ok, MsgResult::Ok}};
     }
 }
 

@@ -31,4 +31,4 @@ std::u16string& TelexToUnicode(std::u16string& text);
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view text);
 
-}  // namespace lumo
+} // namespace lumo

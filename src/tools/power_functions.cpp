@@ -29,15 +29,9 @@ void LogOffWindows(PowerActions& power)
 void runShutdownMode(ShutdownMode mode, PowerActions& power)
 {
     switch (mode) {
-    case ShutdownMode::Shutdown:
-        ShutdownWindows(power);
-        break;
-    case ShutdownMode::Restart:
-        RestartWindows(power);
-        break;
-    case ShutdownMode::LogOff:
-        LogOffWindows(power);
-        break;
+    case ShutdownMode::Shutdown: ShutdownWindows(power); break;
+    case ShutdownMode::Restart: RestartWindows(power); break;
+    case ShutdownMode::LogOff: LogOffWindows(power); break;
     }
 }
 

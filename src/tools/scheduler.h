@@ -32,10 +32,10 @@ public:
 
 // The enabled states the scheduler decides: the two timers and two buttons.
 struct SchedulerControls {
-    bool timer = false;          // `Timer`, the 1 s tick
-    bool hilight = false;        // `tmrHilight`, the 0.5 s alarm signal
-    bool startEnabled = true;    // `cmdStart`
-    bool disableEnabled = true;  // `cmdDisable`
+    bool timer = false;         // `Timer`, the 1 s tick
+    bool hilight = false;       // `tmrHilight`, the 0.5 s alarm signal
+    bool startEnabled = true;   // `cmdStart`
+    bool disableEnabled = true; // `cmdDisable`
     friend bool operator==(const SchedulerControls&, const SchedulerControls&) = default;
 };
 

@@ -47,8 +47,8 @@ QColor boxColour(std::uint32_t colour)
     return winColour(colour);
 }
 
-QToolButton* pageButton(QStyle::StandardPixmap icon, const QString& tooltip, const QString& label,
-                        int y, QWidget* parent)
+QToolButton* pageButton(QStyle::StandardPixmap icon, const QString& tooltip, const QString& label, int y,
+                        QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setCheckable(true);
@@ -74,8 +74,7 @@ UniOption* option(const QString& caption, const QString& tooltip, int x, int y, 
 
 } // namespace
 
-TimedActionView::TimedActionView(ToolServices services, QWidget* parent)
-    : QWidget(parent), m_services(services)
+TimedActionView::TimedActionView(ToolServices services, QWidget* parent) : QWidget(parent), m_services(services)
 {
     setFixedSize(413, 205);
     setToolTip(QStringLiteral("Tinh nang hen gio cao cap"));
@@ -108,9 +107,9 @@ void TimedActionView::createPageChoice()
                            QStringLiteral("Gio72"), 6, this);
     m_optSetup = pageButton(QStyle::SP_DialogCloseButton, QStringLiteral("Cach thuc tat may"),
                             QStringLiteral("Ta81t ma1y"), 72, this);
-    m_optCaocap = pageButton(QStyle::SP_ComputerIcon,
-                             QStringLiteral("Cac tinh nang cao cap nhu tat man hinh,SuperFast Shudown"),
-                             QStringLiteral("Cao ca61p"), 138, this);
+    m_optCaocap =
+        pageButton(QStyle::SP_ComputerIcon, QStringLiteral("Cac tinh nang cao cap nhu tat man hinh,SuperFast Shudown"),
+                   QStringLiteral("Cao ca61p"), 138, this);
     connect(m_optTime, &QToolButton::clicked, this, [this] { showPage(m_fraTime); });
     connect(m_optSetup, &QToolButton::clicked, this, [this] { showPage(m_fraConfig); });
     connect(m_optCaocap, &QToolButton::clicked, this, [this] {
@@ -163,13 +162,22 @@ void TimedActionView::createActionFrame()
     m_fraAction->setGeometry(56, 82, 253, 121);
     m_optShut = option(QStringLiteral("Ta81t ma1y (Shut Down)"),
                        QStringLiteral("Chon tat may hay khoi dong lai (xem muc tat may)"), 8, 18, m_fraAction);
-    m_optAlarm = option(QStringLiteral("Ba1o thu71c"), QStringLiteral("Bao thuc bang loa cua he thong"), 8, 40,
-                        m_fraAction);
+    m_optAlarm =
+        option(QStringLiteral("Ba1o thu71c"), QStringLiteral("Bao thuc bang loa cua he thong"), 8, 40, m_fraAction);
     m_optApp = option(QStringLiteral("Cha5y chu7o7ng tri2nh"),
                       QStringLiteral("Chay mot chuong trinh vao thoi diem da dinh o tren"), 8, 62, m_fraAction);
-    connect(m_optShut, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseAction(TimedAction::Shut); });
-    connect(m_optAlarm, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseAction(TimedAction::Alarm); });
-    connect(m_optApp, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseAction(TimedAction::App); });
+    connect(m_optShut, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseAction(TimedAction::Shut);
+    });
+    connect(m_optAlarm, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseAction(TimedAction::Alarm);
+    });
+    connect(m_optApp, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseAction(TimedAction::App);
+    });
 
     m_chkBeep = new QCheckBox(vniText(QStringLiteral("A6m thanh")), m_fraAction);
     m_chkBeep->setGeometry(170, 18, 78, 20);
@@ -245,8 +253,8 @@ void TimedActionView::applyStartupDefaults()
 
 void TimedActionView::releaseMemoryFromMenu()
 {
-    for (QWidget* page : {static_cast<QWidget*>(m_fraTime), static_cast<QWidget*>(m_fraAction),
-                          static_cast<QWidget*>(m_fraConfig)})
+    for (QWidget* page :
+         {static_cast<QWidget*>(m_fraTime), static_cast<QWidget*>(m_fraAction), static_cast<QWidget*>(m_fraConfig)})
         page->hide();
     m_caocap->show();
     m_caocap->progress()->setCaption(kToolsCaption);
@@ -280,13 +288,12 @@ void TimedActionView::chooseProgram()
     const auto programsOnly = QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot;
     const auto anyFile = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
     dialog.setFilter(programsOnly);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setFilter(filter == kProgramsFilter ? programsOnly : anyFile);
-    });
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { dialog.setFilter(filter == kProgramsFilter ? programsOnly : anyFile); });
 
-    const QString path =
-        dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first().trimmed()
-                                                                                : QString();
+    const QString path = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                             ? dialog.selectedFiles().first().trimmed()
+                             : QString();
     if (path.isEmpty()) {
         UniMsgBox(window(), kNoFileText, kNoFileTitle, MsgBox::Notice);
         return;

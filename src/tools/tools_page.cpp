@@ -15,12 +15,10 @@ namespace lumo {
 namespace {
 
 const QString kAskTitle = QStringLiteral("H\u1ECFi");
-const QString kAskShutdown = QStringLiteral(
-    "Bajn cos muoosn tawst masy tisnh raast nhanh khoong?\n"
-    "Neesu bajn tawst masy thif casc chuwowng trifnh sex maast");
-const QString kAskRestart = QStringLiteral(
-    "Bajn cos muoosn khowri ddoojng laji masy tisnh nhanh khoong?\n"
-    "Neesu bajn khowri ddoojng laji masy thif casc chuwowng trifnh sex maast");
+const QString kAskShutdown = QStringLiteral("Bajn cos muoosn tawst masy tisnh raast nhanh khoong?\n"
+                                            "Neesu bajn tawst masy thif casc chuwowng trifnh sex maast");
+const QString kAskRestart = QStringLiteral("Bajn cos muoosn khowri ddoojng laji masy tisnh nhanh khoong?\n"
+                                           "Neesu bajn khowri ddoojng laji masy thif casc chuwowng trifnh sex maast");
 const QString kAbout = QStringLiteral(
     "Ba5n muo61n nghe nha5c ma2 kho6ng ca62n du2ng d9e61n ma2n hi2nh hay ghe1t pha3i d9o75i Windows XP "
     "hay 2000 ta81t,d9a85c bie65t la2 gia3i pho1ng bo65 nho71 RAM giu1p ma1y cha5y nhanh ho7n.Ha4y du2ng "
@@ -43,8 +41,7 @@ private:
 } // namespace
 
 ToolsPage::ToolsPage(ToolServices services, QWidget* parent)
-    : UniFrame(QStringLiteral("Ti1nh na8ng cao ca61p"), parent), m_services(services),
-      m_release(services.memory)
+    : UniFrame(QStringLiteral("Ti1nh na8ng cao ca61p"), parent), m_services(services), m_release(services.memory)
 {
     auto* about = new UniLabel(kAbout, this);
     about->setWordWrap(true);

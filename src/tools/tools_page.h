@@ -26,10 +26,10 @@ public:
     bool releaseRunning() const { return m_release.running(); }
 
 public slots:
-    void turnMonitorOff();   // `Command1_Click`
-    void shutdownNow();      // `command2_Click`: after the user's yes
-    void restartNow();       // `Command3_Click`: after the user's yes
-    void releaseMemory();    // `cmdoptimize_Click`, `Recover_Memory`
+    void turnMonitorOff(); // `Command1_Click`
+    void shutdownNow();    // `command2_Click`: after the user's yes
+    void restartNow();     // `Command3_Click`: after the user's yes
+    void releaseMemory();  // `cmdoptimize_Click`, `Recover_Memory`
 
 private:
     ToolServices m_services;

@@ -11,9 +11,9 @@ namespace lumo {
 // view reads and writes it.
 struct CalendarState {
     int selYear = 0;
-    int selMonth = 0;   // [1, 12]
-    int selDay = 0;     // [1, 31]
-    int selCentury = 0; // selYear / 100 + 1 of the year shown in the year list
+    int selMonth = 0;          // [1, 12]
+    int selDay = 0;            // [1, 31]
+    int selCentury = 0;        // selYear / 100 + 1 of the year shown in the year list
     std::string shownMonthKey; // "January" .. "December": the month in the grid
     std::string shownYearKey;  // its year, decimal
 
@@ -31,7 +31,10 @@ struct CalendarState {
 };
 
 // Century number of a year: 20 for 1900..1999, 21 for 2000..2099.
-constexpr int centuryOf(int year) { return year / 100 + 1; }
+constexpr int centuryOf(int year)
+{
+    return year / 100 + 1;
+}
 
 // The year in the grid (shownYearKey as a number; 0 when it holds none).
 int shownYear(const CalendarState& state);

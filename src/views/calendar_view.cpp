@@ -22,7 +22,10 @@ const QColor kHeaderBack{0, 192, 0};
 // Sunday to Saturday, VNI-typed.
 constexpr const char* kWeekdayCaptions[7] = {"CN", "Hai", "Ba", "Tu7", "Na8m", "Sa1u", "Ba3y"};
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // A selector acts only when an entry is chosen; typed text is never added.
 QComboBox* selector(QWidget* parent, const QRect& place, const char* tip)

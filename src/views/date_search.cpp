@@ -33,7 +33,10 @@ DateValue typedDate(const DateBoxes& boxes)
     return DateValue::fromYmd(*year, *month, *day);
 }
 
-JumpDecision failure() { return {SearchMessage::Failure, std::nullopt}; }
+JumpDecision failure()
+{
+    return {SearchMessage::Failure, std::nullopt};
+}
 
 } // namespace
 
@@ -41,10 +44,8 @@ std::string_view searchMessageText(SearchMessage message)
 {
     switch (message) {
     case SearchMessage::None: return {};
-    case SearchMessage::Month:
-        return "Casc haj nhaajp sai thasng thif lafm sao taji haj cos theer tifm dduwowjc!";
-    case SearchMessage::Day:
-        return "Casc haj nhaajp sai ngafy thif lafm sao taji haj cos theer tifm dduwowjc!";
+    case SearchMessage::Month: return "Casc haj nhaajp sai thasng thif lafm sao taji haj cos theer tifm dduwowjc!";
+    case SearchMessage::Day: return "Casc haj nhaajp sai ngafy thif lafm sao taji haj cos theer tifm dduwowjc!";
     case SearchMessage::Failure:
         return "Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra suwj coos ddasng tieesc\n"
                "Mong casc haj xem laji ngafy thasng ddax nhaajp vafo cos chisnh xasc chuwa?";
@@ -72,8 +73,14 @@ JumpDecision solarJump(const DateBoxes& boxes, int shownYear)
     const auto day = toInteger16(boxes.day);
     if (!year || !month || !day)
         return failure();
-    JumpTarget target{*year, *month, *day, DateValue(), std::string(boxes.year),
-                      std::string(MonthNamePlain(*month)), std::string(boxes.day), std::string(boxes.day)};
+    JumpTarget target{*year,
+                      *month,
+                      *day,
+                      DateValue(),
+                      std::string(boxes.year),
+                      std::string(MonthNamePlain(*month)),
+                      std::string(boxes.day),
+                      std::string(boxes.day)};
     try {
         target.cardDate = DateValue::fromYmd(*year, *month, *day);
         lunar(target.cardDate); // the card needs the lunar table
@@ -95,9 +102,8 @@ JumpDecision lunarJump(const DateBoxes& boxes, int shownYear)
     }
     const CivilDate c = solar.civil();
     const std::string day = std::to_string(c.day);
-    return {SearchMessage::None,
-            JumpTarget{c.year, c.month, c.day, solar, std::to_string(c.year), std::string(MonthNamePlain(c.month)),
-                       day, day}};
+    return {SearchMessage::None, JumpTarget{c.year, c.month, c.day, solar, std::to_string(c.year),
+                                            std::string(MonthNamePlain(c.month)), day, day}};
 }
 
 SpanDecision spanCount(const DateBoxes& from, const DateBoxes& to, int shownYear)

@@ -27,8 +27,8 @@ struct JumpTarget {
     int year = 0; // selYear, selMonth, selDay
     int month = 0;
     int day = 0;
-    DateValue cardDate;        // the day the card shows
-    std::string yearListText;  // the year, month and hidden day selectors
+    DateValue cardDate;       // the day the card shows
+    std::string yearListText; // the year, month and hidden day selectors
     std::string monthListText;
     std::string dayListText;
     std::string highlightText; // the cell text to highlight

@@ -11,8 +11,8 @@ namespace lumo {
 namespace {
 
 // By WeekdayOf, 1 = Sunday .. 7 = Saturday.
-constexpr std::array<std::string_view, 7> kWeekdayTexts = {
-    "Chu3 Nha65t", "Thu71 Hai ", "Thu71 Ba ", "Thu71 Tu7 ", "Thu71 Na8m ", "Thu71 Sa1u ", "Thu71 Ba3y "};
+constexpr std::array<std::string_view, 7> kWeekdayTexts = {"Chu3 Nha65t", "Thu71 Hai ",  "Thu71 Ba ",  "Thu71 Tu7 ",
+                                                           "Thu71 Na8m ", "Thu71 Sa1u ", "Thu71 Ba3y "};
 
 } // namespace
 

@@ -10,13 +10,13 @@ namespace lumo {
 
 // The six lines of the day card, VNI-typed, named after their labels.
 struct DayCardTexts {
-    std::string thanglich1;     // month header: "Tha1ng Hai- 2007"
-    std::string ngaylich;       // day number: "17"
-    std::string thulich1;       // weekday: "Thu71 Ba3y "
-    std::string namlich1;       // lunar year: "Na8m  2007-D9inhHo75i"
-    std::string ngaythanglich1; // lunar date: "Nga2y 1 Tha1ng 1 A6m Li5ch"
-    std::string tengayam1;      // day name: "Nga2y Nha6mNgo5"
-    bool weekend = false;       // Sunday or Saturday: the whole card in dark red
+    std::string thanglich1;             // month header: "Tha1ng Hai- 2007"
+    std::string ngaylich;               // day number: "17"
+    std::string thulich1;               // weekday: "Thu71 Ba3y "
+    std::string namlich1;               // lunar year: "Na8m  2007-D9inhHo75i"
+    std::string ngaythanglich1;         // lunar date: "Nga2y 1 Tha1ng 1 A6m Li5ch"
+    std::string tengayam1;              // day name: "Nga2y Nha6mNgo5"
+    bool weekend = false;               // Sunday or Saturday: the whole card in dark red
     std::optional<LunarDate> lunarDate; // empty outside the lunar table
 };
 

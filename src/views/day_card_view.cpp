@@ -99,8 +99,8 @@ void DayCardView::showTexts(const lumo::DayCardTexts& texts)
     m_ngaythanglich1->setCaption(QString::fromStdString(texts.ngaythanglich1));
     m_tengayam1->setCaption(QString::fromStdString(texts.tengayam1));
     const QColor color = texts.weekend ? kWeekendColor : QColor(Qt::black);
-    for (QLabel* line : {static_cast<QLabel*>(m_thanglich1), m_ngaylich, static_cast<QLabel*>(m_thulich1),
-                         static_cast<QLabel*>(m_namlich1), static_cast<QLabel*>(m_ngaythanglich1),
-                         static_cast<QLabel*>(m_tengayam1)})
+    for (QLabel* line :
+         {static_cast<QLabel*>(m_thanglich1), m_ngaylich, static_cast<QLabel*>(m_thulich1),
+          static_cast<QLabel*>(m_namlich1), static_cast<QLabel*>(m_ngaythanglich1), static_cast<QLabel*>(m_tengayam1)})
         setTextColor(line, color);
 }

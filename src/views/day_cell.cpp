@@ -10,7 +10,10 @@ const QColor DayCell::kHighlight{255, 255, 128};
 
 namespace {
 
-QString emptyCellName() { return vniText(QStringLiteral("O6 tro61ng")); }
+QString emptyCellName()
+{
+    return vniText(QStringLiteral("O6 tro61ng"));
+}
 
 } // namespace
 

@@ -37,8 +37,13 @@ struct TabSpec {
 // Tab 4's caption is stored Telex-typed.
 constexpr const char* kFindDayTelex = "Tifm ngafy";
 constexpr TabSpec kTabs[MainWindow::kTabCount] = {
-    {u"L\u1ECBch", 40},     {u"Lumo", 50},          {u"Nh\u1ECBp Sinh H\u1ECDc", 85}, {nullptr, 60},
-    {u"H\u1EB9n Gi\u1EDD", 50}, {u"T\u00E0i Li\u1EC7u", 60}, {u"T\u00E1c Gi\u1EA3", 50},
+    {u"L\u1ECBch", 40},
+    {u"Lumo", 50},
+    {u"Nh\u1ECBp Sinh H\u1ECDc", 85},
+    {nullptr, 60},
+    {u"H\u1EB9n Gi\u1EDD", 50},
+    {u"T\u00E0i Li\u1EC7u", 60},
+    {u"T\u00E1c Gi\u1EA3", 50},
 };
 
 QString tabCaption(const TabSpec& tab)
@@ -188,7 +193,8 @@ void MainWindow::createAboutPanel()
         link->setCursor(Qt::PointingHandCursor);
         link->adjustSize();
         link->move(20, 120 + 18 * i);
-        connect(link, &UniLabel::clicked, this, [this] { m_urlOpener.openUrl(QUrl(QString::fromLatin1(kWebAddress))); });
+        connect(link, &UniLabel::clicked, this,
+                [this] { m_urlOpener.openUrl(QUrl(QString::fromLatin1(kWebAddress))); });
         m_links[i] = link;
     }
 

@@ -32,7 +32,7 @@ public:
     lumo::CalendarState state;
 
     // Start-up pieces, run by the start-up sequence in its order.
-    void hideSearchPanel();                         // with the window itself
+    void hideSearchPanel(); // with the window itself
     void showCalendarFrameOnly();
     void convertToday(const lumo::DateValue& today);
     void setUpTabs();

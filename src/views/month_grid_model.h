@@ -30,6 +30,9 @@ void FillMonthGrid(MonthGrid& grid, std::string_view monthName, int year);
 int cellWithText(const MonthGrid& grid, std::string_view text);
 
 // Weekend columns (Sunday and Saturday) carry the dark red text.
-constexpr bool isWeekendColumn(int cell) { return cell % MonthGrid::kColumns == 0 || cell % MonthGrid::kColumns == 6; }
+constexpr bool isWeekendColumn(int cell)
+{
+    return cell % MonthGrid::kColumns == 0 || cell % MonthGrid::kColumns == 6;
+}
 
 } // namespace lumo

@@ -22,7 +22,7 @@ const QColor kSpanLabel{255, 0, 255};
 const QColor kSpanText{192, 64, 0};
 
 constexpr qreal kPanelPointSize = 7.5; // the panel is narrow for its texts
-constexpr int kRowHeight = 18; // pixels
+constexpr int kRowHeight = 18;         // pixels
 constexpr int kCaptionX = 3;
 constexpr int kCaptionWidth = 26;
 // Day, month and year columns: their label and their box.
@@ -54,16 +54,16 @@ SearchPanel::SearchPanel(QWidget* frame, lumo::CalendarState& state, CalendarVie
     setBackColor(kPanelBack);
 
     m_timdl = option(this, QStringLiteral("Theo du7o7ng li5ch:"), 16);
-    addDateRow(34, {"timnd", "timtd", "timnad"}, {"1", "1", "2007"}, QString(),
-               QStringLiteral("du7o7ng li5ch"), kJumpLabel, true);
-    m_timal = option(this, QStringLiteral("Theo a6m li5ch:"), 56);
-    addDateRow(74, {"timna", "timta", "Timnaa"}, {"1", "1", "2007"}, QString(), QStringLiteral("a6m li5ch"),
+    addDateRow(34, {"timnd", "timtd", "timnad"}, {"1", "1", "2007"}, QString(), QStringLiteral("du7o7ng li5ch"),
                kJumpLabel, true);
+    m_timal = option(this, QStringLiteral("Theo a6m li5ch:"), 56);
+    addDateRow(74, {"timna", "timta", "Timnaa"}, {"1", "1", "2007"}, QString(), QStringLiteral("a6m li5ch"), kJumpLabel,
+               true);
     m_timtheoviec = option(this, QStringLiteral("Ti2m khoa3ng ca1ch 2 nga2y ba61t ky2"), 96);
     addDateRow(116, {"ngayvl", "thangvl", "namvl"}, {"", "", ""}, QStringLiteral("Tu72"), QStringLiteral("tu72"),
                kSpanLabel, false);
-    addDateRow(136, {"ngayvl1", "thangvl1", "namvl1"}, {"", "", ""}, QStringLiteral("D9e61n"),
-               QStringLiteral("d9e61n"), kSpanLabel, false);
+    addDateRow(136, {"ngayvl1", "thangvl1", "namvl1"}, {"", "", ""}, QStringLiteral("D9e61n"), QStringLiteral("d9e61n"),
+               kSpanLabel, false);
 
     m_cmdnhayden = new UniButton(QStringLiteral("Nha3&y D9e61n"), this);
     m_cmdnhayden->setGeometry(98, 160, 72, 26);

@@ -28,8 +28,7 @@ UniLabel* addLine(QWidget* parent, const char* caption, const QFont& font, const
 
 } // namespace
 
-Splash::Splash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(kSize);
     setAttribute(Qt::WA_ShowWithoutActivating);

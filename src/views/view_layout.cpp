@@ -13,8 +13,7 @@ void makeReadable(QWidget* widget)
 
 void showReadableFocus(QWidget* root)
 {
-    root->setStyleSheet(root->styleSheet() +
-                        QStringLiteral("QLabel:focus { border: 1px dotted #303080; }"));
+    root->setStyleSheet(root->styleSheet() + QStringLiteral("QLabel:focus { border: 1px dotted #303080; }"));
 }
 
 void makeCompact(QComboBox* list)

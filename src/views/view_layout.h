@@ -6,7 +6,10 @@ class QComboBox;
 class QWidget;
 
 // The views are laid out in twips, 15 to a pixel at 96 dots per inch.
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twips(int t)
+{
+    return (t + 7) / 15;
+}
 
 inline QRect twipsRect(int x, int y, int width, int height)
 {

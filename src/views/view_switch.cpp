@@ -6,7 +6,6 @@ namespace {
 
 using enum Frame;
 
-// clang-format off
 constexpr std::array kShown1{Lich, Lichto0, Lichto1};
 constexpr std::array kHidden1{Gthieu1, Lumo, Sinhhoc, List1, Hengioxnhi, Tailieu};
 constexpr std::array kShown2{Lumo};
@@ -21,7 +20,6 @@ constexpr std::array kShown6{Tailieu, Tinhlich};
 constexpr std::array kHidden6{Gthieu1, Hengioxnhi, Lich, Lumo, Sinhhoc, Huongnha, Cachchon};
 constexpr std::array kShown7{Gthieu1};
 constexpr std::array kHidden7{Hengioxnhi, Tailieu, Lich, Lumo, Sinhhoc};
-// clang-format on
 
 } // namespace
 

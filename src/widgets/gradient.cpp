@@ -5,8 +5,7 @@
 QRgb gradientRow(QRgb top, QRgb bottom, int i, int h)
 {
     const auto mix = [&](int a, int b) { return a + (b - a) * i / h; };
-    return qRgb(mix(qRed(top), qRed(bottom)), mix(qGreen(top), qGreen(bottom)),
-                mix(qBlue(top), qBlue(bottom)));
+    return qRgb(mix(qRed(top), qRed(bottom)), mix(qGreen(top), qGreen(bottom)), mix(qBlue(top), qBlue(bottom)));
 }
 
 void paintGradient(QPainter& painter, int left, int top, int right, int bottom, QRgb a, QRgb b)

@@ -22,8 +22,7 @@ QFont captionFont(QFont font)
 GradientPanel::GradientPanel(QWidget* parent)
     : QWidget(parent), m_foreColor(palette().color(QPalette::ButtonText)),
       m_borderColor(palette().color(QPalette::WindowText))
-{
-}
+{}
 
 void GradientPanel::setCaption(const QString& caption)
 {

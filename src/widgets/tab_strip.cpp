@@ -315,15 +315,10 @@ void TabStrip::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        setSelectedTab(qMax(1, m_selected - 1));
-        break;
+    case Qt::Key_Up: setSelectedTab(qMax(1, m_selected - 1)); break;
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        setSelectedTab(qMin(m_count, m_selected + 1));
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Down: setSelectedTab(qMin(m_count, m_selected + 1)); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

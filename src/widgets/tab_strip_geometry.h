@@ -20,8 +20,8 @@ struct TabEdges {
     friend bool operator==(const TabEdges&, const TabEdges&) = default;
 };
 
-inline constexpr int kTabRowTop = 2;   // first pixel row of an unselected tab
-inline constexpr int kTabGap = 2;      // pixels between tabs, and before the first
+inline constexpr int kTabRowTop = 2; // first pixel row of an unselected tab
+inline constexpr int kTabGap = 2;    // pixels between tabs, and before the first
 inline constexpr int kSelectedGrow = 2;
 
 // Tabs laid out left to right from x = 2; the selected one (1-based, 0 taken

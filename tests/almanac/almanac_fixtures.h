@@ -32,7 +32,6 @@ inline lumo::DateValue dayOf(int lunarMonth, int branch, bool leap = false)
 // A day of the given stem and branch.
 inline lumo::DateValue dayNamed(int stem, int branch)
 {
-    return firstDayWhere([=](lumo::DateValue d) {
-        return lumo::dayStemIndex(d) == stem && lumo::dayBranchIndex(d) == branch;
-    });
+    return firstDayWhere(
+        [=](lumo::DateValue d) { return lumo::dayStemIndex(d) == stem && lumo::dayBranchIndex(d) == branch; });
 }

@@ -80,7 +80,10 @@ struct ListCase {
     int year, month, day; // the date then shown
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AlmanacListClick : public AlmanacViewTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -95,8 +98,7 @@ TEST_P(AlmanacListClick, RefreshesForTheDateOfTheThreeLists)
 
 INSTANTIATE_TEST_SUITE_P(Lists, AlmanacListClick,
                          ::testing::Values(ListCase{"Year", 0, 2008 - 1900, 2008, 2, 18},
-                                           ListCase{"Month", 1, 5, 2007, 6, 18},
-                                           ListCase{"Day", 2, 0, 2007, 2, 1},
+                                           ListCase{"Month", 1, 5, 2007, 6, 18}, ListCase{"Day", 2, 0, 2007, 2, 1},
                                            ListCase{"January1900", 0, 0, 1900, 2, 18}));
 
 TEST_F(AlmanacViewTest, TheDayListKeepsTheMonthItWasFilledFor)

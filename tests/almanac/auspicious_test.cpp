@@ -12,13 +12,26 @@ enum Branch { Ty, Suu, Dan, Mao, Thin, Ti, Ngo, Mui, Than, Dau, Tuat, Hoi };
 
 TEST(Auspicious, DayLabels)
 {
-    struct Case { int month; int branch; const char* label; };
+    struct Case {
+        int month;
+        int branch;
+        const char* label;
+    };
     const Case cases[] = {
-        {3, Hoi, "Nga2y Ha81c d9a5o"}, {4, Hoi, "Nga2y Ha81c d9a5o"},  // in both lists: the bad test wins
-        {9, Hoi, "Nga2y Ha81c d9a5o"}, {10, Hoi, "Nga2y Ha81c d9a5o"},
-        {3, Mao, ""}, {4, Mao, ""}, {9, Mao, ""}, {10, Mao, ""},
-        {1, Dan, ""}, {1, Ty, "Nga2y Hoa2ng d9a5o"}, {7, Ngo, "Nga2y Ha81c d9a5o"},
-        {6, Ty, "Nga2y Hoa2ng d9a5o"}, {12, Thin, "Nga2y Ha81c d9a5o"}, {12, Ti, ""},
+        {3, Hoi, "Nga2y Ha81c d9a5o"},
+        {4, Hoi, "Nga2y Ha81c d9a5o"}, // in both lists: the bad test wins
+        {9, Hoi, "Nga2y Ha81c d9a5o"},
+        {10, Hoi, "Nga2y Ha81c d9a5o"},
+        {3, Mao, ""},
+        {4, Mao, ""},
+        {9, Mao, ""},
+        {10, Mao, ""},
+        {1, Dan, ""},
+        {1, Ty, "Nga2y Hoa2ng d9a5o"},
+        {7, Ngo, "Nga2y Ha81c d9a5o"},
+        {6, Ty, "Nga2y Hoa2ng d9a5o"},
+        {12, Thin, "Nga2y Ha81c d9a5o"},
+        {12, Ti, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ngayhd(dayOf(c.month, c.branch)), c.label) << "month " << c.month << " branch " << c.branch;
@@ -43,7 +56,10 @@ TEST(Auspicious, LeapMonthJudgedAsTheMonthItRepeats)
 TEST(Auspicious, GoodHours)
 {
     EXPECT_EQ(HDdaily(DateValue::fromYmd(2007, 2, 17)), "23h-1h, 1h-3h, 5h-7h, 11h-13h, 15h-17h, 17h-19h.");
-    struct Case { int branch; const char* text; };
+    struct Case {
+        int branch;
+        const char* text;
+    };
     const Case cases[] = {
         {Suu, "3h-5h, 5h-7h, 9h-11h, 15h-17h, 19h-21h, 21h-23h."},
         {Than, "23h-1h, 1h-3h, 7h-9h, 9h-11h, 13h-15h, 19h-21h."},

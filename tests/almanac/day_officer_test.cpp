@@ -7,13 +7,14 @@ using namespace lumo;
 
 TEST(DayOfficer, Examples)
 {
-    struct Case { int y, m, d; const char *officer, *element; };
+    struct Case {
+        int y, m, d;
+        const char *officer, *element;
+    };
     const Case cases[] = {
-        {2007, 2, 17, "D9i5nh", "Mo65c"},
-        {2007, 2, 3, "Bi2nh", nullptr},
-        {2007, 2, 4, "Bi2nh", nullptr},  // the term day repeats the officer
-        {1900, 1, 1, "Khai", "Ho3a"},
-        {2007, 1, 5, "Be61", nullptr},
+        {2007, 2, 17, "D9i5nh", "Mo65c"}, {2007, 2, 3, "Bi2nh", nullptr},
+        {2007, 2, 4, "Bi2nh", nullptr}, // the term day repeats the officer
+        {1900, 1, 1, "Khai", "Ho3a"},     {2007, 1, 5, "Be61", nullptr},
         {2007, 1, 6, "Be61", "Tho63"},
     };
     for (const Case& c : cases) {
@@ -28,9 +29,12 @@ TEST(DayOfficer, Examples)
 // The element of each stem-branch pair of the sixty-day cycle.
 TEST(DayOfficer, ElementsOfTheCycle)
 {
-    struct Case { int stem, branch; const char* element; };
-    const Case cases[] = {
-        {0, 0, "Kim"}, {1, 1, "Kim"}, {2, 2, "Ho3a"}, {4, 4, "Mo65c"}, {6, 6, "Tho63"}, {2, 0, "Thu3y"}};
+    struct Case {
+        int stem, branch;
+        const char* element;
+    };
+    const Case cases[] = {{0, 0, "Kim"},   {1, 1, "Kim"},   {2, 2, "Ho3a"},
+                          {4, 4, "Mo65c"}, {6, 6, "Tho63"}, {2, 0, "Thu3y"}};
     for (int s = DateValue::fromYmd(2007, 1, 1).dayNumber(), n = 0; n < 60; ++s, ++n) {
         const DateValue d(s);
         for (const Case& c : cases)

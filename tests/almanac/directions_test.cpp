@@ -12,7 +12,10 @@ enum Branch { Ty, Suu, Dan, Mao, Thin, Ti, Ngo, Mui, Than, Dau, Tuat, Hoi };
 
 TEST(Directions, Examples)
 {
-    struct Case { int stem, branch; const char *good, *bad; };
+    struct Case {
+        int stem, branch;
+        const char *good, *bad;
+    };
     const Case cases[] = {
         {Giap, Dan, "Hu7o71ng Ta2i Tha62n: Hu7o71ng d9o6ng-Nam", "Hu7o71ng d9o6ng-Ba81c"},
         {Giap, Ty, "Hu7o71ng hy3 tha62n: Hu7o71ng d9o6ng-Ba81c", "Hu7o71ng d9o6ng-Nam"},

@@ -1,8 +1,8 @@
 #include <QMessageBox>
 #include <QPointer>
-#include <QTest>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,8 @@ struct App : ::testing::Test {
     int tabPresses(int tab, std::function<void()> act)
     {
         int presses = 0;
-        auto c = QObject::connect(app->mainWindow()->tabMain(), &TabStrip::tabPressed, [&] {
-            presses += app->mainWindow()->tabMain()->selectedTab() == tab;
-        });
+        auto c = QObject::connect(app->mainWindow()->tabMain(), &TabStrip::tabPressed,
+                                  [&] { presses += app->mainWindow()->tabMain()->selectedTab() == tab; });
         act();
         QObject::disconnect(c);
         return presses;
@@ -123,11 +122,20 @@ TEST_F(App, TrayMenuItemsInOrder)
         const char16_t* shown; // empty: separator
     };
     const Item top[] = {
-        {"mnuhien", u"Hiện chương trình"}, {"chach2", u""},          {"mnutimngay", u"Tìm ngà&y"},
-        {"nmuhengio", u"Hẹn &giờ"},        {"mnunhipsh", u"Nhịp &sinh học"}, {"mnulumo", u"Lịch &Lumo"},
-        {"mnulichthuong", u"Lịch thườn&g"}, {"cach", u""},           {"mnucaocap", u"Tính năng ca&o cấp"},
-        {"mSep1", u""},                    {"mnutailieu", u"Tài liệ&u"}, {"aa", u"&Tác giả"},
-        {"mSep2", u""},                    {"mExit", u"&Th&oát"},
+        {"mnuhien", u"Hiện chương trình"},
+        {"chach2", u""},
+        {"mnutimngay", u"Tìm ngà&y"},
+        {"nmuhengio", u"Hẹn &giờ"},
+        {"mnunhipsh", u"Nhịp &sinh học"},
+        {"mnulumo", u"Lịch &Lumo"},
+        {"mnulichthuong", u"Lịch thườn&g"},
+        {"cach", u""},
+        {"mnucaocap", u"Tính năng ca&o cấp"},
+        {"mSep1", u""},
+        {"mnutailieu", u"Tài liệ&u"},
+        {"aa", u"&Tác giả"},
+        {"mSep2", u""},
+        {"mExit", u"&Th&oát"},
     };
     const Item sub[] = {
         {"nmutatmh", u"Tắt màn hìn&h"},
@@ -162,12 +170,13 @@ TEST_F(App, MenuItemsShowTheWindowOnTheirTabEvenWhenAlreadyThere)
         const char* name;
         int tab;
     };
-    constexpr MenuTab items[] = {{"mnutimngay", 4}, {"nmuhengio", 5}, {"mnunhipsh", 3}, {"mnulumo", 2},
-                                 {"mnulichthuong", 1}, {"mnutailieu", 6}, {"aa", 7}, {"nmuram", 5}};
+    constexpr MenuTab items[] = {{"mnutimngay", 4},    {"nmuhengio", 5},  {"mnunhipsh", 3}, {"mnulumo", 2},
+                                 {"mnulichthuong", 1}, {"mnutailieu", 6}, {"aa", 7},        {"nmuram", 5}};
     for (const MenuTab& item : items) {
         for (int round = 0; round < 2; ++round) {
             app->mainWindow()->hide();
-            const int presses = tabPresses(item.tab, [&] { app->tray()->item(QString::fromLatin1(item.name))->trigger(); });
+            const int presses =
+                tabPresses(item.tab, [&] { app->tray()->item(QString::fromLatin1(item.name))->trigger(); });
             EXPECT_EQ(presses, 1) << item.name << " round " << round;
             EXPECT_TRUE(app->mainWindow()->isVisible()) << item.name;
             EXPECT_EQ(app->mainWindow()->tabMain()->selectedTab(), item.tab);

@@ -33,8 +33,7 @@ TEST(BioChart, MeetingLevelIsRoundedHalfHeight)
 
 TEST(BioChart, OnTheBirthDateEveryCurveRisesThroughTheMeetingLevelAtTheMiddle)
 {
-    const std::map<std::uint32_t, double> nextMaximum{
-        {0, 5.75}, {65280, 8.25}, {16711680, 7.0}, {16776960, 9.5}};
+    const std::map<std::uint32_t, double> nextMaximum{{0, 5.75}, {65280, 8.25}, {16711680, 7.0}, {16776960, 9.5}};
     for (const BioCycle& cycle : kBioCycles) {
         const auto arcs = arcsOf(0, cycle.colour);
         bool sawMiddle = false;

@@ -51,14 +51,16 @@ struct Seen {
 Seen clickOk(BioView& view)
 {
     Seen seen;
-    whenModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        ++seen.boxes;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        box->buttons().front()->click();
-    }, 1000);
+    whenModal(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            ++seen.boxes;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            box->buttons().front()->click();
+        },
+        1000);
     view.okButton()->click();
     waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
     return seen;
@@ -146,9 +148,9 @@ TEST_P(BioViewBadDate, ShowsTheMessageAndLeavesTheChartCleared)
 
     EXPECT_EQ(seen.boxes, 1);
     EXPECT_EQ(seen.title, "Khong hieu??");
-    EXPECT_EQ(seen.text, telexText(QStringLiteral(
-                             "Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi .Mong casc haj "
-                             "thoong carm\nCasc haj xem laji ddax nhaajp ddusng duwx lieeju chuwa?")));
+    EXPECT_EQ(seen.text,
+              telexText(QStringLiteral("Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi .Mong casc haj "
+                                       "thoong carm\nCasc haj xem laji ddax nhaajp ddusng duwx lieeju chuwa?")));
     EXPECT_TRUE(seen.text.contains(QChar(10)));
     EXPECT_FALSE(view.inputPanel()->isVisible());
     EXPECT_EQ(curvePixels(*view.chart()), 0);

@@ -6,7 +6,10 @@ using namespace lumo;
 
 TEST(DateSpan, Examples)
 {
-    struct Case { int y1, m1, d1, y2, m2, d2; const char* text; };
+    struct Case {
+        int y1, m1, d1, y2, m2, d2;
+        const char* text;
+    };
     const Case cases[] = {
         {2007, 1, 31, 2007, 3, 1, "0 Na8m 1 Tha1ng 1 Nga2y"},
         {2000, 3, 15, 2007, 2, 10, "6 Na8m 10 Tha1ng 26 Nga2y"},

@@ -15,15 +15,16 @@ TEST(DateValue, SerialEpoch)
 
 TEST(DateValue, ConstructionNormalises)
 {
-    struct Case { int y, m, d; CivilDate expected; };
+    struct Case {
+        int y, m, d;
+        CivilDate expected;
+    };
     const Case cases[] = {
-        {2007, 2, 30, {2007, 3, 2}},   // past the month's end
-        {2007, 13, 5, {2008, 1, 5}},   // month 13
-        {2007, 3, 0, {2007, 2, 28}},   // day 0
-        {2008, 3, 0, {2008, 2, 29}},
-        {2007, 0, 1, {2006, 12, 1}},   // month 0
-        {2007, 1, -1, {2006, 12, 30}},
-        {2007, 4, 31, {2007, 5, 1}},
+        {2007, 2, 30, {2007, 3, 2}},                                // past the month's end
+        {2007, 13, 5, {2008, 1, 5}},                                // month 13
+        {2007, 3, 0, {2007, 2, 28}},                                // day 0
+        {2008, 3, 0, {2008, 2, 29}},   {2007, 0, 1, {2006, 12, 1}}, // month 0
+        {2007, 1, -1, {2006, 12, 30}}, {2007, 4, 31, {2007, 5, 1}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DateValue::fromYmd(c.y, c.m, c.d).civil(), c.expected) << c.y << "-" << c.m << "-" << c.d;

@@ -10,9 +10,10 @@ using namespace lumo;
 
 TEST(LunarTable, PublishedRows)
 {
-    struct Case { int year, leapMonth, leapDay, yearDays; };
-    const Case cases[] = {
-        {1900, 8, 29, 384}, {2004, 2, 29, 384}, {2007, 0, 0, 355}, {2199, 6, 30, 385}};
+    struct Case {
+        int year, leapMonth, leapDay, yearDays;
+    };
+    const Case cases[] = {{1900, 8, 29, 384}, {2004, 2, 29, 384}, {2007, 0, 0, 355}, {2199, 6, 30, 385}};
     for (const Case& c : cases) {
         EXPECT_EQ(LeapMonth(c.year), c.leapMonth) << c.year;
         EXPECT_EQ(LeapDay(c.year), c.leapDay) << c.year;

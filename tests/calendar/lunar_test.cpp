@@ -7,21 +7,24 @@
 using namespace lumo;
 
 namespace {
-DateValue ymd(int y, int m, int d) { return DateValue::fromYmd(y, m, d); }
+DateValue ymd(int y, int m, int d)
+{
+    return DateValue::fromYmd(y, m, d);
+}
 } // namespace
 
 TEST(Lunar, WorkedExamples)
 {
-    struct Case { int y, m, d; LunarDate expected; const char* text; };
+    struct Case {
+        int y, m, d;
+        LunarDate expected;
+        const char* text;
+    };
     const Case cases[] = {
-        {1900, 1, 31, {1900, 1, 1, false}, "1/1/1900"},
-        {2007, 2, 17, {2007, 1, 1, false}, "1/1/2007"},
-        {2007, 1, 11, {2006, 11, 23, false}, "23/11/2006"},
-        {2004, 3, 20, {2004, 2, 30, false}, "30/2/2004"},
-        {2004, 3, 21, {2004, 2, 1, true}, "1/2(Nh)/2004"},
-        {2004, 4, 19, {2004, 3, 1, false}, "1/3/2004"},
-        {2200, 2, 14, {2199, 12, 30, false}, "30/12/2199"},
-        {1914, 7, 22, {1914, 5, 30, true}, "30/5(Nh)/1914"},
+        {1900, 1, 31, {1900, 1, 1, false}, "1/1/1900"},     {2007, 2, 17, {2007, 1, 1, false}, "1/1/2007"},
+        {2007, 1, 11, {2006, 11, 23, false}, "23/11/2006"}, {2004, 3, 20, {2004, 2, 30, false}, "30/2/2004"},
+        {2004, 3, 21, {2004, 2, 1, true}, "1/2(Nh)/2004"},  {2004, 4, 19, {2004, 3, 1, false}, "1/3/2004"},
+        {2200, 2, 14, {2199, 12, 30, false}, "30/12/2199"}, {1914, 7, 22, {1914, 5, 30, true}, "30/5(Nh)/1914"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lunar(ymd(c.y, c.m, c.d)), c.expected) << c.text;

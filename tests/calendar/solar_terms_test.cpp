@@ -8,11 +8,13 @@ using namespace lumo;
 
 TEST(SolarTerms, TermDays)
 {
-    struct Case { int year, n, day; };
+    struct Case {
+        int year, n, day;
+    };
     const Case cases[] = {
-        {2007, 0, 6}, {2007, 2, 4}, {2007, 5, 21}, {2007, 23, 22},
-        {1944, 9, 22},  // 00:00:56: rounding the minutes, not cutting them
-        {2031, 1, 20},  // 23:59:56: the fraction of a minute must not carry
+        {2007, 0, 6},   {2007, 2, 4},  {2007, 5, 21},
+        {2007, 23, 22}, {1944, 9, 22}, // 00:00:56: rounding the minutes, not cutting them
+        {2031, 1, 20},                 // 23:59:56: the fraction of a minute must not carry
     };
     for (const Case& c : cases)
         EXPECT_EQ(STerm(c.year, c.n), c.day) << c.year << " term " << c.n;
@@ -35,10 +37,13 @@ TEST(SolarTerms, EvenAndOddTermsKeepTheirBands)
 
 TEST(SolarTerms, NamedTheDayBefore)
 {
-    struct Case { int y, m, d; const char* name; };
+    struct Case {
+        int y, m, d;
+        const char* name;
+    };
     const Case cases[] = {
-        {2007, 1, 5, "Tie63u Ha2n"}, {2007, 1, 6, ""}, {2007, 1, 4, ""},
-        {2007, 2, 3, "La65p Xua6n"}, {2007, 12, 21, "D9o6ng chi1"},
+        {2007, 1, 5, "Tie63u Ha2n"},   {2007, 1, 6, ""}, {2007, 1, 4, ""}, {2007, 2, 3, "La65p Xua6n"},
+        {2007, 12, 21, "D9o6ng chi1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TIETKHI(DateValue::fromYmd(c.y, c.m, c.d)), c.name) << c.y << "-" << c.m << "-" << c.d;

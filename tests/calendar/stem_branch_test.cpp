@@ -8,12 +8,18 @@
 using namespace lumo;
 
 namespace {
-DateValue ymd(int y, int m, int d) { return DateValue::fromYmd(y, m, d); }
+DateValue ymd(int y, int m, int d)
+{
+    return DateValue::fromYmd(y, m, d);
+}
 } // namespace
 
 TEST(StemBranch, YearNamesTurnAtLunarNewYear)
 {
-    struct Case { int y, m, d; const char *stem, *branch; };
+    struct Case {
+        int y, m, d;
+        const char *stem, *branch;
+    };
     const Case cases[] = {
         {1900, 1, 31, "Canh", "Ty1"},
         {2007, 2, 17, "D9inh", "Ho75i"},
@@ -30,13 +36,13 @@ TEST(StemBranch, YearNamesTurnAtLunarNewYear)
 
 TEST(StemBranch, DayNames)
 {
-    struct Case { int y, m, d; const char *stem, *branch; };
+    struct Case {
+        int y, m, d;
+        const char *stem, *branch;
+    };
     const Case cases[] = {
-        {1900, 1, 31, "Gia1p", "Thi2n"},
-        {2000, 1, 1, "Ma65u", "Ngo5"},
-        {2007, 2, 17, "Nha6m", "Ngo5"},
-        {1900, 1, 1, "Gia1p", "Tua61t"},
-        {2007, 1, 6, "Canh", "Ty1"},
+        {1900, 1, 31, "Gia1p", "Thi2n"}, {2000, 1, 1, "Ma65u", "Ngo5"}, {2007, 2, 17, "Nha6m", "Ngo5"},
+        {1900, 1, 1, "Gia1p", "Tua61t"}, {2007, 1, 6, "Canh", "Ty1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(canngay(ymd(c.y, c.m, c.d)), c.stem);

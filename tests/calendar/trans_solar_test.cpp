@@ -56,13 +56,13 @@ Result fastSearch(const std::string& d, const std::string& m, const std::string&
 
 TEST(TransSolar, WorkedExamples)
 {
-    struct Case { const char *d, *m, *y; CivilDate expected; };
+    struct Case {
+        const char *d, *m, *y;
+        CivilDate expected;
+    };
     const Case cases[] = {
-        {"1", "1", "2007", {2007, 2, 17}},
-        {"1", "2", "2004", {2004, 2, 20}},
-        {"30", "12", "2199", {2200, 2, 14}},
-        {"30", "5", "1914", {1914, 7, 22}},
-        {"29", "2", "2007", {2007, 4, 16}},
+        {"1", "1", "2007", {2007, 2, 17}},  {"1", "2", "2004", {2004, 2, 20}},  {"30", "12", "2199", {2200, 2, 14}},
+        {"30", "5", "1914", {1914, 7, 22}}, {"29", "2", "2007", {2007, 4, 16}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TransSolar(c.d, c.m, c.y).civil(), c.expected) << c.d << "/" << c.m << "/" << c.y;
@@ -71,13 +71,13 @@ TEST(TransSolar, WorkedExamples)
 
 TEST(TransSolar, Failures)
 {
-    EXPECT_EQ(fastSearch("30", "1", "1900").outcome, Outcome::Range);  // starts before the table
+    EXPECT_EQ(fastSearch("30", "1", "1900").outcome, Outcome::Range); // starts before the table
     EXPECT_EQ(fastSearch("15", "1", "1900").outcome, Outcome::Range);
     EXPECT_EQ(fastSearch("30", "3", "1900").outcome, Outcome::NotFound);
     EXPECT_EQ(fastSearch("31", "1", "2007").outcome, Outcome::NotFound);
     EXPECT_EQ(fastSearch("05", "1", "2007").outcome, Outcome::NotFound);
     EXPECT_EQ(fastSearch("1", "1", "2200").outcome, Outcome::Range);
-    EXPECT_EQ(fastSearch("31", "1", "2199").outcome, Outcome::Range);  // runs off the table's end
+    EXPECT_EQ(fastSearch("31", "1", "2199").outcome, Outcome::Range); // runs off the table's end
     EXPECT_EQ(fastSearch("x", "1", "2007").outcome, Outcome::Input);
     EXPECT_EQ(fastSearch("1", "", "2007").outcome, Outcome::Input);
 }

@@ -50,7 +50,10 @@ CliRun run(const std::vector<std::string>& args, const std::string& input = "")
 
 TEST(Cli, Answers)
 {
-    struct Case { std::vector<std::string> args; std::string out; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
     const Case cases[] = {
         {{"lunar2solar", "30", "5", "1914"}, "1914-07-22 30/5(Nh)/1914\n"},
         {{"lunar2solar", "1", "1", "2007"}, "2007-02-17 1/1/2007\n"},
@@ -71,10 +74,10 @@ TEST(Cli, DayReport)
 {
     const CliRun r = run({"day", "2007-02-17"});
     ASSERT_EQ(r.status, 0);
-    for (const char* line : {"Dương lịch:   Thứ Bảy, 17/02/2007\n", "Âm lịch:      Ngày 1 tháng 1 năm 2007\n",
-                             "Năm:          Đinh Hợi\n", "Ngày:         Nhâm Ngọ\n",
-                             "Nên làm:      Tiệc Tùng , Ký hợp đồng , Cầu Tài Lộc , Khai môn\n",
-                             "Hướng đi xấu: Hướng Tây-Bắc\n"})
+    for (const char* line :
+         {"Dương lịch:   Thứ Bảy, 17/02/2007\n", "Âm lịch:      Ngày 1 tháng 1 năm 2007\n", "Năm:          Đinh Hợi\n",
+          "Ngày:         Nhâm Ngọ\n", "Nên làm:      Tiệc Tùng , Ký hợp đồng , Cầu Tài Lộc , Khai môn\n",
+          "Hướng đi xấu: Hướng Tây-Bắc\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     EXPECT_NE(run({"day", "2004-03-21"}).out.find("tháng 2(Nh) năm 2004"), std::string::npos);
     EXPECT_EQ(run({}).status, 0);
@@ -139,12 +142,24 @@ TEST(Cli, BatchAnswersEveryLine)
 TEST(Cli, BadInputIsRefused)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"day", "2007-02-30"},        {"day", "17/02/2007"},         {"day", "1900-01-30"},
-        {"day", "2200-02-15"},        {"day"},                       {"day", "2007-02-17", "x"},
-        {"lunar2solar", "31", "1", "2007"}, {"lunar2solar", "1", "1", "1900"}, {"lunar2solar", "1", "1", "2200"},
-        {"lunar2solar", "a", "1", "2007"},  {"lunar2solar", "1", "1"},          {"span", "2007-01-01"},
-        {"span", "0099-12-31", "2007-01-01"}, {"telex"},            {"telex", "a", "b"},
-        {"dump", "2007-01-02", "2007-01-01"}, {"dump", "2007-01-01"}, {"frobnicate"},
+        {"day", "2007-02-30"},
+        {"day", "17/02/2007"},
+        {"day", "1900-01-30"},
+        {"day", "2200-02-15"},
+        {"day"},
+        {"day", "2007-02-17", "x"},
+        {"lunar2solar", "31", "1", "2007"},
+        {"lunar2solar", "1", "1", "1900"},
+        {"lunar2solar", "1", "1", "2200"},
+        {"lunar2solar", "a", "1", "2007"},
+        {"lunar2solar", "1", "1"},
+        {"span", "2007-01-01"},
+        {"span", "0099-12-31", "2007-01-01"},
+        {"telex"},
+        {"telex", "a", "b"},
+        {"dump", "2007-01-02", "2007-01-01"},
+        {"dump", "2007-01-01"},
+        {"frobnicate"},
     };
     for (const auto& args : cases) {
         const CliRun r = run(args);

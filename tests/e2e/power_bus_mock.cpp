@@ -47,10 +47,10 @@ int main(int argc, char** argv)
         });
     }
     constexpr auto kExport = QDBusConnection::ExportScriptableSlots;
-    if (!bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &logind, kExport)
-        || !bus.registerObject(QStringLiteral("/org/freedesktop/systemd1"), &systemd, kExport)
-        || !bus.registerService(QStringLiteral("org.freedesktop.login1"))
-        || !bus.registerService(QStringLiteral("org.freedesktop.systemd1")))
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &logind, kExport) ||
+        !bus.registerObject(QStringLiteral("/org/freedesktop/systemd1"), &systemd, kExport) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.login1")) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.systemd1")))
         return 1;
 
     QTextStream(stdout) << "ready\n";

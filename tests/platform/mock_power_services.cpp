@@ -2,10 +2,8 @@
 
 namespace lumo {
 
-MockService::MockService(QDBusConnection bus, QList<RecordedCall>& log)
-    : m_bus(std::move(bus)), m_log(log)
-{
-}
+MockService::MockService(QDBusConnection bus, QList<RecordedCall>& log) : m_bus(std::move(bus)), m_log(log)
+{}
 
 void MockService::record(const QString& method, const QVariantList& arguments)
 {

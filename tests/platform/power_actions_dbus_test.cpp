@@ -65,8 +65,7 @@ struct RequestCase {
     QVariantList arguments; // as sent after enableShutdownPrivilege()
 };
 
-class DBusPowerRequestTest : public DBusPowerActionsTest,
-                             public ::testing::WithParamInterface<RequestCase> {};
+class DBusPowerRequestTest : public DBusPowerActionsTest, public ::testing::WithParamInterface<RequestCase> {};
 
 TEST_P(DBusPowerRequestTest, ReachesTheRightServiceWithTheRightArguments)
 {
@@ -85,13 +84,14 @@ TEST_P(DBusPowerRequestTest, ReachesTheRightServiceWithTheRightArguments)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, DBusPowerRequestTest,
-    ::testing::Values(
-        RequestCase{PowerRequest::PowerOff, "org.freedesktop.login1.Manager", "PowerOff", {true}},
-        RequestCase{PowerRequest::Reboot, "org.freedesktop.login1.Manager", "Reboot", {true}},
-        RequestCase{PowerRequest::LogOff, "org.freedesktop.login1.Manager", "TerminateSession",
-                    {QStringLiteral("auto")}},
-        RequestCase{PowerRequest::PowerOffNow, "org.freedesktop.systemd1.Manager", "PowerOff", {}},
-        RequestCase{PowerRequest::RebootNow, "org.freedesktop.systemd1.Manager", "Reboot", {}}));
+    ::testing::Values(RequestCase{PowerRequest::PowerOff, "org.freedesktop.login1.Manager", "PowerOff", {true}},
+                      RequestCase{PowerRequest::Reboot, "org.freedesktop.login1.Manager", "Reboot", {true}},
+                      RequestCase{PowerRequest::LogOff,
+                                  "org.freedesktop.login1.Manager",
+                                  "TerminateSession",
+                                  {QStringLiteral("auto")}},
+                      RequestCase{PowerRequest::PowerOffNow, "org.freedesktop.systemd1.Manager", "PowerOff", {}},
+                      RequestCase{PowerRequest::RebootNow, "org.freedesktop.systemd1.Manager", "Reboot", {}}));
 
 TEST_F(DBusPowerActionsTest, WithoutThePrivilegeNoAuthorisationIsAskedFor)
 {

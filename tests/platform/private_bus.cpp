@@ -53,8 +53,7 @@ PrivateBus::~PrivateBus()
 
 bool systemBusIsPrivate(const QString& privateAddress)
 {
-    return !privateAddress.isEmpty()
-        && qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS") == privateAddress;
+    return !privateAddress.isEmpty() && qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS") == privateAddress;
 }
 
 } // namespace lumo

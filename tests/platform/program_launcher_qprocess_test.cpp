@@ -51,8 +51,7 @@ TEST(QProcessLauncher, ReportsTheTwoKindsOfFailure)
 TEST(QProcessLauncher, CommandLineForAPathReadsBackAsThatPath)
 {
     QProcessLauncher launcher;
-    for (const char* path : {"/usr/bin/xterm", "/home/an/My Programs/run me.sh", "/tmp/say \"hi\"",
-                             "/tmp/tab\there"}) {
+    for (const char* path : {"/usr/bin/xterm", "/home/an/My Programs/run me.sh", "/tmp/say \"hi\"", "/tmp/tab\there"}) {
         const QString p = QString::fromUtf8(path);
         EXPECT_EQ(QProcess::splitCommand(launcher.commandLineFor(p)), QStringList{p}) << path;
     }

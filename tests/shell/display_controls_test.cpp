@@ -93,16 +93,14 @@ TEST(DisplayControls, UnicodeInACaptionPassesThrough)
 TEST(DisplayControls, TelexMessagesConvert)
 {
     EXPECT_EQ(telexText(QStringLiteral("Tifm ngafy")), QStringLiteral("T\u00ECm ng\u00E0y"));
-    EXPECT_EQ(telexText(QStringLiteral("Xin looxi huynh ddeej")),
-              QStringLiteral("Xin l\u1ED7i huynh \u0111\u1EC7"));
+    EXPECT_EQ(telexText(QStringLiteral("Xin looxi huynh ddeej")), QStringLiteral("Xin l\u1ED7i huynh \u0111\u1EC7"));
 }
 
 // Every Vietnamese letter must come from the one face a name resolves to,
 // or a word is drawn in two fonts.
 TEST(DisplayControls, EachRequestedFaceHasEveryVietnameseLetter)
 {
-    QString letters = QString::fromUtf16(
-        u"àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ");
+    QString letters = QString::fromUtf16(u"àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ");
     letters += letters.toUpper();
     for (const char* family : {"Tahoma", "Arial", "Verdana"}) {
         for (const bool bold : {false, true}) {

@@ -12,10 +12,23 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"7", 7},        {"07", 7},        {"  12", 12},   {"7h30", 7},    {"5 phut", 5},
-        {"+3", 3},       {"-0", 0},        {"-4", -4},     {"1.5", 1.5},   {".5", 0.5},
-        {"7.", 7},       {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt},
-        {"-", std::nullopt}, {".", std::nullopt}, {"h7", std::nullopt},
+        {"7", 7},
+        {"07", 7},
+        {"  12", 12},
+        {"7h30", 7},
+        {"5 phut", 5},
+        {"+3", 3},
+        {"-0", 0},
+        {"-4", -4},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"7.", 7},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"h7", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
@@ -30,12 +43,11 @@ TEST(IsDueTime, MatchesTheClockByValue)
         bool due;
     };
     const Case cases[] = {
-        {"7", "5", 7, 5, true},     {"07", "05", 7, 5, true},   {" 7", "5 ", 7, 5, true},
-        {"7", "5", 7, 6, false},    {"7", "5", 19, 5, false},   {"0", "0", 0, 0, true},
-        {"00", "00", 0, 0, true},   {"23", "59", 23, 59, true}, {"7.0", "5", 7, 5, true},
-        {"7.5", "5", 7, 5, false},  {"24", "0", 0, 0, false},   {"0", "60", 0, 0, false},
-        {"0", "60", 1, 0, false},   {"", "0", 0, 0, false},     {"0", "", 0, 0, false},
-        {"gio", "0", 0, 0, false},  {"0", "x", 0, 0, false},
+        {"7", "5", 7, 5, true},   {"07", "05", 7, 5, true},  {" 7", "5 ", 7, 5, true}, {"7", "5", 7, 6, false},
+        {"7", "5", 19, 5, false}, {"0", "0", 0, 0, true},    {"00", "00", 0, 0, true}, {"23", "59", 23, 59, true},
+        {"7.0", "5", 7, 5, true}, {"7.5", "5", 7, 5, false}, {"24", "0", 0, 0, false}, {"0", "60", 0, 0, false},
+        {"0", "60", 1, 0, false}, {"", "0", 0, 0, false},    {"0", "", 0, 0, false},   {"gio", "0", 0, 0, false},
+        {"0", "x", 0, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isDueTime(c.hour, c.minute, c.h, c.m), c.due)

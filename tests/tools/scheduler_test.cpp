@@ -48,35 +48,83 @@ const auto kStarted = LaunchOutcome::Started;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SchedulerStates,
-    ::testing::Values(
-        StateCase{"startUp", TimedAction::Alarm, kStarted, [](auto&, auto&) {}, kIdleAtStartUp},
-        StateCase{"start", TimedAction::Alarm, kStarted, [](auto& s, auto&) { s.start(); }, kArmed},
-        StateCase{"startThenStop", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto&) { s.start(); s.stop(); }, kIdle},
-        StateCase{"notDue", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto& e) { s.start(); s.tick(7, 4, e); }, kArmed},
-        StateCase{"dueAlarm", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); }, kAlarmSounding},
-        StateCase{"alarmThenStart", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); s.start(); }, kArmed},
-        StateCase{"alarmThenStop", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); s.stop(); }, kIdle},
-        StateCase{"dueProgram", TimedAction::App, kStarted,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); }, kProgramStarted},
-        StateCase{"dueProgramMissing", TimedAction::App, LaunchOutcome::Failed,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); }, kProgramStarted},
-        StateCase{"dueProgramEmptyLine", TimedAction::App, LaunchOutcome::InvalidArgument,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); }, kArmed},
-        StateCase{"dueShutDown", TimedAction::Shut, kStarted,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); }, kArmed},
-        StateCase{"editWhileArmed", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto&) { s.start(); s.setTimeTexts("8", "0"); },
-                  SchedulerControls{true, false, true, true}},
-        StateCase{"editWhileSounding", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto& e) { s.start(); dueTick(s, e); s.setTimeTexts("7", "5"); },
-                  SchedulerControls{true, true, true, true}},
-        StateCase{"tickWhileIdle", TimedAction::Alarm, kStarted,
-                  [](auto& s, auto& e) { s.stop(); dueTick(s, e); }, kIdle}),
+    ::testing::Values(StateCase{"startUp", TimedAction::Alarm, kStarted, [](auto&, auto&) {}, kIdleAtStartUp},
+                      StateCase{"start", TimedAction::Alarm, kStarted, [](auto& s, auto&) { s.start(); }, kArmed},
+                      StateCase{"startThenStop", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto&) {
+                                    s.start();
+                                    s.stop();
+                                },
+                                kIdle},
+                      StateCase{"notDue", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    s.tick(7, 4, e);
+                                },
+                                kArmed},
+                      StateCase{"dueAlarm", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                },
+                                kAlarmSounding},
+                      StateCase{"alarmThenStart", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                    s.start();
+                                },
+                                kArmed},
+                      StateCase{"alarmThenStop", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                    s.stop();
+                                },
+                                kIdle},
+                      StateCase{"dueProgram", TimedAction::App, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                },
+                                kProgramStarted},
+                      StateCase{"dueProgramMissing", TimedAction::App, LaunchOutcome::Failed,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                },
+                                kProgramStarted},
+                      StateCase{"dueProgramEmptyLine", TimedAction::App, LaunchOutcome::InvalidArgument,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                },
+                                kArmed},
+                      StateCase{"dueShutDown", TimedAction::Shut, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                },
+                                kArmed},
+                      StateCase{"editWhileArmed", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto&) {
+                                    s.start();
+                                    s.setTimeTexts("8", "0");
+                                },
+                                SchedulerControls{true, false, true, true}},
+                      StateCase{"editWhileSounding", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.start();
+                                    dueTick(s, e);
+                                    s.setTimeTexts("7", "5");
+                                },
+                                SchedulerControls{true, true, true, true}},
+                      StateCase{"tickWhileIdle", TimedAction::Alarm, kStarted,
+                                [](auto& s, auto& e) {
+                                    s.stop();
+                                    dueTick(s, e);
+                                },
+                                kIdle}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Drives the two timers on a fake clock, as QTimers would: a timer that is
@@ -85,8 +133,7 @@ class FakeClock {
 public:
     FakeClock(Scheduler& s, SchedulerEffects& e, int hour, int minute, int second)
         : m_s(s), m_e(e), m_now((hour * 3600LL + minute * 60 + second) * 1000)
-    {
-    }
+    {}
 
     int hour() const { return int(m_now / 3600000 % 24); }
     int minute() const { return int(m_now / 60000 % 60); }

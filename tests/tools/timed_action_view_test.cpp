@@ -180,8 +180,8 @@ TEST_F(TimedActionViewTest, ShutDownChoiceThreeLogsOff)
     view.cmdStart()->click();
     view.timerTick();
     view.timerTick();
-    EXPECT_EQ(fakes.power.calls, (std::vector<std::string>{"enableShutdownPrivilege", "LogOff",
-                                                           "enableShutdownPrivilege", "LogOff"}));
+    EXPECT_EQ(fakes.power.calls,
+              (std::vector<std::string>{"enableShutdownPrivilege", "LogOff", "enableShutdownPrivilege", "LogOff"}));
     EXPECT_TRUE(view.timer().isActive());
 }
 

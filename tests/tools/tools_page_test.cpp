@@ -90,11 +90,17 @@ TEST(ToolsPage, ImmediatePowerAsksFirstAndCancelDoesNothing)
         const char* telex;
     };
     const Case cases[] = {
-        {false, false, {}, "Bajn cos muoosn tawst masy tisnh raast nhanh khoong?\n"
-                           "Neesu bajn tawst masy thif casc chuwowng trifnh sex maast"},
+        {false,
+         false,
+         {},
+         "Bajn cos muoosn tawst masy tisnh raast nhanh khoong?\n"
+         "Neesu bajn tawst masy thif casc chuwowng trifnh sex maast"},
         {false, true, {"enableShutdownPrivilege", "PowerOffNow"}, nullptr},
-        {true, false, {}, "Bajn cos muoosn khowri ddoojng laji masy tisnh nhanh khoong?\n"
-                          "Neesu bajn khowri ddoojng laji masy thif casc chuwowng trifnh sex maast"},
+        {true,
+         false,
+         {},
+         "Bajn cos muoosn khowri ddoojng laji masy tisnh nhanh khoong?\n"
+         "Neesu bajn khowri ddoojng laji masy thif casc chuwowng trifnh sex maast"},
         {true, true, {"enableShutdownPrivilege", "RebootNow"}, nullptr},
     };
     for (const Case& c : cases) {

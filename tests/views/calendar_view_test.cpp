@@ -104,7 +104,10 @@ struct SelectorCase {
     int days;
 };
 
-void PrintTo(const SelectorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SelectorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SelectorClick : public CalendarViewTest, public ::testing::WithParamInterface<SelectorCase> {};
 
@@ -130,19 +133,17 @@ TEST_P(SelectorClick, RefillsTheGridAndCarriesTheCardDay)
     EXPECT_EQ(cells.indexOf(QString::number(c.days + 1)), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, SelectorClick,
-    ::testing::Values(
-        SelectorCase{"The31stIntoA30DayMonth", QDate(2007, 1, 31), false, 3, 2007, 4, "Tháng Tư- 2007", "1",
-                     "Thứ Ba ", 0, 30},
-        SelectorCase{"The31stIntoFebruary", QDate(2007, 3, 31), false, 1, 2007, 2, "Tháng Hai- 2007", "3",
-                     "Thứ Bảy ", 4, 28},
-        SelectorCase{"LeapDayIntoACommonYear", QDate(2008, 2, 29), true, 2009 - 1900, 2009, 2,
-                     "Tháng Hai- 2009", "1", "Chủ Nhật", 0, 28},
-        SelectorCase{"LastYearOfTheList", QDate(2007, 6, 1), true, 2050 - 1900, 2050, 6, "Tháng Sáu- 2050", "1",
-                     "Thứ Tư ", 3, 30},
-        SelectorCase{"BackTo1900", QDate(2007, 2, 17), true, 0, 1900, 2, "Tháng Hai- 1900", "17", "Thứ Bảy ", 4,
-                     28}));
+INSTANTIATE_TEST_SUITE_P(Lists, SelectorClick,
+                         ::testing::Values(SelectorCase{"The31stIntoA30DayMonth", QDate(2007, 1, 31), false, 3, 2007, 4,
+                                                        "Tháng Tư- 2007", "1", "Thứ Ba ", 0, 30},
+                                           SelectorCase{"The31stIntoFebruary", QDate(2007, 3, 31), false, 1, 2007, 2,
+                                                        "Tháng Hai- 2007", "3", "Thứ Bảy ", 4, 28},
+                                           SelectorCase{"LeapDayIntoACommonYear", QDate(2008, 2, 29), true, 2009 - 1900,
+                                                        2009, 2, "Tháng Hai- 2009", "1", "Chủ Nhật", 0, 28},
+                                           SelectorCase{"LastYearOfTheList", QDate(2007, 6, 1), true, 2050 - 1900, 2050,
+                                                        6, "Tháng Sáu- 2050", "1", "Thứ Tư ", 3, 30},
+                                           SelectorCase{"BackTo1900", QDate(2007, 2, 17), true, 0, 1900, 2,
+                                                        "Tháng Hai- 1900", "17", "Thứ Bảy ", 4, 28}));
 
 TEST_F(CalendarViewTest, January1900ShowsTheSolarLinesOnly)
 {

@@ -19,7 +19,10 @@ struct JumpCase {
     const char* highlight = "";
 };
 
-void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const JumpCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SolarJump : public ::testing::TestWithParam<JumpCase> {};
 
@@ -44,24 +47,21 @@ TEST_P(SolarJump, ChecksInOrderThenLandsWhole)
 using M = SearchMessage;
 INSTANTIATE_TEST_SUITE_P(
     Boxes, SolarJump,
-    ::testing::Values(JumpCase{"Plain", "17", "2", "2007", 2007, M::None, 2007, 2, 17, "17"},
-                      JumpCase{"LeadingZeroHighlightsNothing", "05", "3", "2007", 2007, M::None, 2007, 3, 5, "05"},
-                      JumpCase{"LeapDayWhileTheGridShowsALeapYear", "29", "2", "2008", 2008, M::None, 2008, 2, 29,
-                               "29"},
-                      JumpCase{"LeapDayWhileTheGridShowsACommonYear", "29", "2", "2008", 2007, M::Day},
-                      JumpCase{"DayZero", "0", "1", "2007", 2007, M::Day},
-                      JumpCase{"NegativeDay", "-3", "1", "2007", 2007, M::Day},
-                      JumpCase{"Day32", "32", "1", "2007", 2007, M::Day},
-                      JumpCase{"Month13", "1", "13", "2007", 2007, M::Month},
-                      JumpCase{"MonthZero", "1", "0", "2007", 2007, M::Month},
-                      JumpCase{"EmptyMonthBeforeBadDay", "40", "", "2007", 2007, M::Month},
-                      JumpCase{"EmptyYear", "1", "1", "", 2007, M::Failure},
-                      JumpCase{"WordYear", "1", "1", "abc", 2007, M::Failure},
-                      JumpCase{"DayWithTrailingLetters", "1x", "1", "2007", 2007, M::Failure},
-                      JumpCase{"BeforeTheLunarTable", "15", "1", "1900", 2007, M::Failure},
-                      JumpCase{"AfterTheLunarTable", "1", "3", "2200", 2007, M::Failure},
-                      JumpCase{"BeyondTheDateType", "1", "1", "30000", 2007, M::Failure},
-                      JumpCase{"FarCentury", "1", "6", "2150", 2007, M::None, 2150, 6, 1, "1"}));
+    ::testing::Values(
+        JumpCase{"Plain", "17", "2", "2007", 2007, M::None, 2007, 2, 17, "17"},
+        JumpCase{"LeadingZeroHighlightsNothing", "05", "3", "2007", 2007, M::None, 2007, 3, 5, "05"},
+        JumpCase{"LeapDayWhileTheGridShowsALeapYear", "29", "2", "2008", 2008, M::None, 2008, 2, 29, "29"},
+        JumpCase{"LeapDayWhileTheGridShowsACommonYear", "29", "2", "2008", 2007, M::Day},
+        JumpCase{"DayZero", "0", "1", "2007", 2007, M::Day}, JumpCase{"NegativeDay", "-3", "1", "2007", 2007, M::Day},
+        JumpCase{"Day32", "32", "1", "2007", 2007, M::Day}, JumpCase{"Month13", "1", "13", "2007", 2007, M::Month},
+        JumpCase{"MonthZero", "1", "0", "2007", 2007, M::Month},
+        JumpCase{"EmptyMonthBeforeBadDay", "40", "", "2007", 2007, M::Month},
+        JumpCase{"EmptyYear", "1", "1", "", 2007, M::Failure}, JumpCase{"WordYear", "1", "1", "abc", 2007, M::Failure},
+        JumpCase{"DayWithTrailingLetters", "1x", "1", "2007", 2007, M::Failure},
+        JumpCase{"BeforeTheLunarTable", "15", "1", "1900", 2007, M::Failure},
+        JumpCase{"AfterTheLunarTable", "1", "3", "2200", 2007, M::Failure},
+        JumpCase{"BeyondTheDateType", "1", "1", "30000", 2007, M::Failure},
+        JumpCase{"FarCentury", "1", "6", "2150", 2007, M::None, 2150, 6, 1, "1"}));
 
 class LunarJump : public ::testing::TestWithParam<JumpCase> {};
 
@@ -83,16 +83,15 @@ TEST_P(LunarJump, LandsOnTheSolarDay)
     EXPECT_EQ(t.dayListText, c.highlight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, LunarJump,
-    ::testing::Values(JumpCase{"NewYear2007", "1", "1", "2007", 2007, M::None, 2007, 2, 17, "17"},
-                      JumpCase{"LeapMonthNumberFindsTheRegularMonth", "1", "2", "2004", 2007, M::None, 2004, 2,
-                               20, "20"},
-                      JumpCase{"Day30OfMonth2AgainstFebruary", "30", "2", "2007", 2007, M::Day},
-                      JumpCase{"Month13", "1", "13", "2007", 2007, M::Month},
-                      JumpCase{"LeadingZeroNeverMatches", "05", "3", "2007", 2007, M::Failure},
-                      JumpCase{"EmptyYear", "1", "1", "", 2007, M::Failure},
-                      JumpCase{"OutsideTheTable", "1", "1", "1899", 2007, M::Failure}));
+INSTANTIATE_TEST_SUITE_P(Boxes, LunarJump,
+                         ::testing::Values(JumpCase{"NewYear2007", "1", "1", "2007", 2007, M::None, 2007, 2, 17, "17"},
+                                           JumpCase{"LeapMonthNumberFindsTheRegularMonth", "1", "2", "2004", 2007,
+                                                    M::None, 2004, 2, 20, "20"},
+                                           JumpCase{"Day30OfMonth2AgainstFebruary", "30", "2", "2007", 2007, M::Day},
+                                           JumpCase{"Month13", "1", "13", "2007", 2007, M::Month},
+                                           JumpCase{"LeadingZeroNeverMatches", "05", "3", "2007", 2007, M::Failure},
+                                           JumpCase{"EmptyYear", "1", "1", "", 2007, M::Failure},
+                                           JumpCase{"OutsideTheTable", "1", "1", "1899", 2007, M::Failure}));
 
 TEST(LunarJump, DayThirtyOfAShortLunarMonthIsNotFound)
 {
@@ -115,7 +114,10 @@ struct SpanCase {
     std::optional<std::string> text;
 };
 
-void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Span : public ::testing::TestWithParam<SpanCase> {};
 
@@ -134,10 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"SevenYears", {"15", "3", "2000"}, {"10", "2", "2007"}, 2007, M::None, "6 Na8m 10 Tha1ng 26 Nga2y"},
         SpanCase{"UnderAYear", {"10", "1", "2006"}, {"5", "1", "2007"}, 2007, M::None, "0 Na8m 11 Tha1ng 26 Nga2y"},
         SpanCase{"FromLeapDay", {"29", "2", "2008"}, {"28", "2", "2009"}, 2008, M::None, "0 Na8m 11 Tha1ng 30 Nga2y"},
-        SpanCase{"FromLeapDayPastAYear", {"29", "2", "2008"}, {"1", "3", "2009"}, 2008, M::None,
-                 "1 Na8m 0 Tha1ng 1 Nga2y"},
+        SpanCase{
+            "FromLeapDayPastAYear", {"29", "2", "2008"}, {"1", "3", "2009"}, 2008, M::None, "1 Na8m 0 Tha1ng 1 Nga2y"},
         SpanCase{"LeapDayRefusedInACommonGridYear", {"29", "2", "2008"}, {"1", "3", "2009"}, 2007, M::Day, {}},
-        SpanCase{"LeapDayOfACommonYearCarries", {"29", "2", "2007"}, {"2", "3", "2007"}, 2008, M::None,
+        SpanCase{"LeapDayOfACommonYearCarries",
+                 {"29", "2", "2007"},
+                 {"2", "3", "2007"},
+                 2008,
+                 M::None,
                  "0 Na8m 0 Tha1ng 1 Nga2y"},
         SpanCase{"EqualDatesChangeNothing", {"5", "5", "2007"}, {"5", "5", "2007"}, 2007, M::None, {}},
         SpanCase{"SecondEarlierChangesNothing", {"5", "5", "2007"}, {"4", "5", "2007"}, 2007, M::None, {}},

@@ -32,21 +32,18 @@ class DayCardWeekday : public ::testing::TestWithParam<WeekdayCase> {};
 TEST_P(DayCardWeekday, WeekendsTurnTheCardDarkRed)
 {
     const WeekdayCase c = GetParam();
-    const DayCardTexts card = hienthilich(DateValue::fromYmd(c.year, c.month, c.day), c.month, c.year,
-                                          centuryOf(c.year));
+    const DayCardTexts card =
+        hienthilich(DateValue::fromYmd(c.year, c.month, c.day), c.month, c.year, centuryOf(c.year));
     EXPECT_EQ(card.thulich1, c.weekday);
     EXPECT_EQ(card.weekend, c.weekend);
 }
 
-INSTANTIATE_TEST_SUITE_P(Week, DayCardWeekday,
-                         ::testing::Values(WeekdayCase{2007, 2, 18, "Chu3 Nha65t", true},
-                                           WeekdayCase{2007, 2, 19, "Thu71 Hai ", false},
-                                           WeekdayCase{2007, 2, 20, "Thu71 Ba ", false},
-                                           WeekdayCase{2007, 2, 21, "Thu71 Tu7 ", false},
-                                           WeekdayCase{2007, 2, 22, "Thu71 Na8m ", false},
-                                           WeekdayCase{2007, 2, 23, "Thu71 Sa1u ", false},
-                                           WeekdayCase{2007, 2, 24, "Thu71 Ba3y ", true},
-                                           WeekdayCase{2150, 6, 1, "Thu71 Hai ", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Week, DayCardWeekday,
+    ::testing::Values(WeekdayCase{2007, 2, 18, "Chu3 Nha65t", true}, WeekdayCase{2007, 2, 19, "Thu71 Hai ", false},
+                      WeekdayCase{2007, 2, 20, "Thu71 Ba ", false}, WeekdayCase{2007, 2, 21, "Thu71 Tu7 ", false},
+                      WeekdayCase{2007, 2, 22, "Thu71 Na8m ", false}, WeekdayCase{2007, 2, 23, "Thu71 Sa1u ", false},
+                      WeekdayCase{2007, 2, 24, "Thu71 Ba3y ", true}, WeekdayCase{2150, 6, 1, "Thu71 Hai ", false}));
 
 TEST(DayCard, HeaderNamesTheShownMonthNotTheDateCarriedInto)
 {

@@ -24,14 +24,8 @@ constexpr Frame kAllFrames[] = {Lich,       Lichto0, Lichto1,  List1,    Lumo,  
 
 // What the user can see inside the strip after choosing each tab.
 const std::set<Frame> kVisibleAfter[8] = {
-    {},
-    {Lich, Lichto0, Lichto1},
-    {Lumo},
-    {Sinhhoc, Frame2},
-    {Lich, List1},
-    {Hengioxnhi},
-    {Tailieu, Tinhlich},
-    {Gthieu1},
+    {},           {Lich, Lichto0, Lichto1}, {Lumo},    {Sinhhoc, Frame2}, {Lich, List1},
+    {Hengioxnhi}, {Tailieu, Tinhlich},      {Gthieu1},
 };
 
 struct Window : ::testing::Test {

@@ -36,16 +36,14 @@ TEST_P(MonthGridFill, LaysTheDaysFromTheFirstWeekdayOn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, MonthGridFill,
-    ::testing::Values(FillCase{3, 2008, 6, 31},  // 31 days from a Saturday: cells 6..36
-                      FillCase{2, 2009, 0, 28},  // common February from a Sunday: rows 5 and 6 empty
-                      FillCase{2, 2000, 2, 29},  // leap by 400
-                      FillCase{2, 1900, 4, 28},  // not leap by 100
-                      FillCase{2, 2100, 1, 28},
-                      FillCase{4, 2007, 0, 30},
-                      FillCase{12, 2050, 4, 31},
-                      FillCase{1, 1900, 1, 31}));
+INSTANTIATE_TEST_SUITE_P(Months, MonthGridFill,
+                         ::testing::Values(FillCase{3, 2008, 6, 31}, // 31 days from a Saturday: cells 6..36
+                                           FillCase{2, 2009, 0,
+                                                    28}, // common February from a Sunday: rows 5 and 6 empty
+                                           FillCase{2, 2000, 2, 29}, // leap by 400
+                                           FillCase{2, 1900, 4, 28}, // not leap by 100
+                                           FillCase{2, 2100, 1, 28}, FillCase{4, 2007, 0, 30},
+                                           FillCase{12, 2050, 4, 31}, FillCase{1, 1900, 1, 31}));
 
 TEST(MonthGrid, FillLeavesOtherCellsAndXoaClearsAllWithTheHighlight)
 {

@@ -150,7 +150,10 @@ struct MessageCase {
     const char* title;
 };
 
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MessageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SearchMessageBox : public SearchPanelTest, public ::testing::WithParamInterface<MessageCase> {};
 

@@ -9,11 +9,11 @@
 #include "almanac/almanac_view.h"
 #include "almanac/articles_panel.h"
 #include "almanac/reminder_popup.h"
-#include "views/day_card_view.h"
 #include "shell/uni_button.h"
 #include "shell/uni_label.h"
 #include "support/view_frames.h"
 #include "views/calendar_view.h"
+#include "views/day_card_view.h"
 #include "views/search_panel.h"
 
 // Pictures of each view for a person to look at, saved under the build
