@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "biorhythm/bio_curves.h"
+#include "biorhythm/qt/bio_curves.h"
 #include "tools/memory_release.h"
 
 using namespace lumo;

@@ -7,8 +7,8 @@
 #include <QDate>
 #include <QWidget>
 
-#include "almanac/almanac_view.h"
-#include "views/calendar_view.h"
+#include "almanac/qt/almanac_view.h"
+#include "views/qt/calendar_view.h"
 
 namespace {
 

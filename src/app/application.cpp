@@ -5,17 +5,17 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include "almanac/reminder_popup.h"
+#include "almanac/qt/reminder_popup.h"
 #include "app/calendar_views.h"
 #include "app/tool_views.h"
 #include "art.h"
 #include "calendar/date_value.h"
-#include "shell/display_text.h"
-#include "shell/sys_tray.h"
-#include "shell/uni_msg_box.h"
-#include "shell/window_placement.h"
-#include "views/main_window.h"
-#include "views/splash.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/sys_tray.h"
+#include "shell/qt/uni_msg_box.h"
+#include "shell/qt/window_placement.h"
+#include "views/qt/main_window.h"
+#include "views/qt/splash.h"
 #include "views/web_address.h"
 #include "widgets/tab_strip.h"
 

@@ -1,12 +1,12 @@
 #include "app/calendar_views.h"
 
 #include "almanac/activities.h"
-#include "almanac/almanac_view.h"
-#include "almanac/articles_panel.h"
-#include "views/calendar_view.h"
-#include "views/day_card_view.h"
-#include "views/main_window.h"
-#include "views/search_panel.h"
+#include "almanac/qt/almanac_view.h"
+#include "almanac/qt/articles_panel.h"
+#include "views/qt/calendar_view.h"
+#include "views/qt/day_card_view.h"
+#include "views/qt/main_window.h"
+#include "views/qt/search_panel.h"
 #include "widgets/gradient_panel.h"
 #include "widgets/tab_strip.h"
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "almanac/reminder_popup.h"
+#include "almanac/qt/reminder_popup.h"
 
 class AlmanacView;
 class ArticlesPanel;

@@ -1,13 +1,13 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "platform/clock.h"
-#include "platform/monitor_power_xcb.h"
-#include "platform/power_actions_dbus.h"
-#include "platform/program_launcher_qprocess.h"
-#include "platform/tone_player_pulse.h"
-#include "platform/url_opener_desktop.h"
-#include "shell/ui_fonts.h"
+#include "platform/qt/clock.h"
+#include "platform/qt/monitor_power_xcb.h"
+#include "platform/qt/power_actions_dbus.h"
+#include "platform/qt/program_launcher_qprocess.h"
+#include "platform/qt/tone_player_pulse.h"
+#include "platform/qt/url_opener_desktop.h"
+#include "shell/qt/ui_fonts.h"
 #include "tools/memory_release.h"
 
 int main(int argc, char** argv)

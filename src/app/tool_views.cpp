@@ -2,11 +2,11 @@
 
 #include <QDate>
 
-#include "biorhythm/bio_view.h"
-#include "shell/sys_tray.h"
-#include "tools/timed_action_view.h"
-#include "tools/tools_page.h"
-#include "views/main_window.h"
+#include "biorhythm/qt/bio_view.h"
+#include "shell/qt/sys_tray.h"
+#include "tools/qt/timed_action_view.h"
+#include "tools/qt/tools_page.h"
+#include "views/qt/main_window.h"
 #include "widgets/tab_strip.h"
 
 ToolViews::ToolViews(MainWindow& window, SysTray& tray, lumo::ToolServices services)

@@ -9,12 +9,12 @@
 #include <stdexcept>
 
 #include "app/application.h"
-#include "platform/url_opener_fake.h"
-#include "shell/sys_tray.h"
-#include "shell/uni_hook_menu.h"
+#include "platform/qt/fakes/fake_url_opener.h"
+#include "shell/qt/sys_tray.h"
+#include "shell/qt/uni_hook_menu.h"
 #include "support/modal.h"
-#include "views/main_window.h"
-#include "views/splash.h"
+#include "views/qt/main_window.h"
+#include "views/qt/splash.h"
 #include "widgets/tab_strip.h"
 
 namespace {

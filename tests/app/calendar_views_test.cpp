@@ -4,20 +4,20 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "almanac/almanac_view.h"
-#include "almanac/articles_panel.h"
+#include "almanac/qt/almanac_view.h"
+#include "almanac/qt/articles_panel.h"
 #include "app/application.h"
 #include "app/calendar_views.h"
 #include "calendar/month_names.h"
-#include "platform/url_opener_fake.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
+#include "platform/qt/fakes/fake_url_opener.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
 #include "support/qstring_print.h"
-#include "views/calendar_view.h"
-#include "views/day_card_view.h"
-#include "views/day_cell.h"
-#include "views/main_window.h"
-#include "views/search_panel.h"
+#include "views/qt/calendar_view.h"
+#include "views/qt/day_card_view.h"
+#include "views/qt/day_cell.h"
+#include "views/qt/main_window.h"
+#include "views/qt/search_panel.h"
 #include "widgets/tab_strip.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "app/application.h"
 #include "app/tool_views.h"
-#include "biorhythm/bio_view.h"
-#include "platform/url_opener_fake.h"
-#include "shell/sys_tray.h"
-#include "tools/fake_tool_services.h"
-#include "tools/timed_action_view.h"
-#include "views/main_window.h"
+#include "biorhythm/qt/bio_view.h"
+#include "platform/qt/fakes/fake_url_opener.h"
+#include "shell/qt/sys_tray.h"
+#include "tools/qt/fake_tool_services.h"
+#include "tools/qt/timed_action_view.h"
+#include "views/qt/main_window.h"
 #include "widgets/tab_strip.h"
 
 using namespace lumo;

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "platform/mock_power_services.h"
+#include "platform/qt/mock_power_services.h"
 
 namespace {
 

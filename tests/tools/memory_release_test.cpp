@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_memory_source.h"
+#include "tools/fake_memory_source.h"
 #include "tools/memory_release.h"
 
 using namespace lumo;

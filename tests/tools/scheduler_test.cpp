@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "fake_scheduler_effects.h"
+#include "tools/fake_scheduler_effects.h"
 #include "tools/scheduler.h"
 
 using namespace lumo;

@@ -1,4 +1,4 @@
-#include "almanac/almanac_pictures.h"
+#include "almanac/qt/almanac_pictures.h"
 
 #include <functional>
 

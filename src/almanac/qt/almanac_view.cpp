@@ -1,16 +1,16 @@
-#include "almanac/almanac_view.h"
+#include "almanac/qt/almanac_view.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
-#include "almanac/almanac_pictures.h"
+#include "almanac/qt/almanac_pictures.h"
 #include "calendar/month_names.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_label.h"
-#include "views/view_layout.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/view_layout.h"
 
 namespace {
 

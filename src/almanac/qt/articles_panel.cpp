@@ -1,4 +1,4 @@
-#include "almanac/articles_panel.h"
+#include "almanac/qt/articles_panel.h"
 
 #include <algorithm>
 
@@ -7,14 +7,14 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "almanac/almanac_pictures.h"
+#include "almanac/qt/almanac_pictures.h"
 #include "almanac/article_scroll.h"
 #include "almanac/articles.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
-#include "views/view_layout.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/view_layout.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "almanac/reminder_popup.h"
+#include "almanac/qt/reminder_popup.h"
 
 #include <QBitmap>
 #include <QPainter>
 #include <QScreen>
 
-#include "almanac/almanac_pictures.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_label.h"
-#include "views/view_layout.h"
+#include "almanac/qt/almanac_pictures.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/view_layout.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "biorhythm/bio_chart_surface.h"
+#include "biorhythm/qt/bio_chart_surface.h"
 
 #include <QPainter>
 
-#include "biorhythm/bio_curves.h"
-#include "shell/win_colour.h"
+#include "biorhythm/qt/bio_curves.h"
+#include "shell/qt/win_colour.h"
 
 namespace lumo {
 namespace {

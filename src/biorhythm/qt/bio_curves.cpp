@@ -1,10 +1,10 @@
-#include "biorhythm/bio_curves.h"
+#include "biorhythm/qt/bio_curves.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include "biorhythm/bio_chart.h"
-#include "shell/win_colour.h"
+#include "shell/qt/win_colour.h"
 
 namespace lumo {
 

@@ -1,20 +1,20 @@
-#include "biorhythm/bio_view.h"
+#include "biorhythm/qt/bio_view.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 
 #include "biorhythm/bio_chart.h"
-#include "biorhythm/bio_chart_surface.h"
+#include "biorhythm/qt/bio_chart_surface.h"
 #include "biorhythm/bio_date.h"
 #include "calendar/month_names.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_button.h"
-#include "shell/uni_frame.h"
-#include "shell/uni_label.h"
-#include "shell/uni_msg_box.h"
-#include "shell/win_colour.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_frame.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/uni_msg_box.h"
+#include "shell/qt/win_colour.h"
 
 namespace lumo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/monitor_power_xcb.h"
+#include "platform/qt/monitor_power_xcb.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/power_actions_dbus.h"
+#include "platform/qt/power_actions_dbus.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

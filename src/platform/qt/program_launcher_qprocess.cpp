@@ -1,4 +1,4 @@
-#include "platform/program_launcher_qprocess.h"
+#include "platform/qt/program_launcher_qprocess.h"
 
 #include <QProcess>
 #include <QStringList>

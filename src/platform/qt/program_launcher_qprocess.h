@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/program_launcher.h"
+#include "platform/qt/program_launcher.h"
 
 namespace lumo {
 

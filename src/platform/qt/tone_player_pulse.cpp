@@ -1,4 +1,4 @@
-#include "platform/tone_player_pulse.h"
+#include "platform/qt/tone_player_pulse.h"
 
 #include <pulse/simple.h>
 

@@ -1,4 +1,4 @@
-#include "platform/url_opener_desktop.h"
+#include "platform/qt/url_opener_desktop.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/url_opener.h"
+#include "platform/qt/url_opener.h"
 
 // Through the desktop's own URL handler (xdg-open or the portal), never a
 // shell command.

@@ -1,4 +1,4 @@
-#include "shell/display_text.h"
+#include "shell/qt/display_text.h"
 
 #include "shell/vietnamese_text.h"
 

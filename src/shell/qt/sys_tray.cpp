@@ -1,8 +1,8 @@
-#include "shell/sys_tray.h"
+#include "shell/qt/sys_tray.h"
 
 #include <QSystemTrayIcon>
 
-#include "shell/uni_hook_menu.h"
+#include "shell/qt/uni_hook_menu.h"
 
 namespace {
 

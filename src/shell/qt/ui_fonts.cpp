@@ -1,4 +1,4 @@
-#include "shell/ui_fonts.h"
+#include "shell/qt/ui_fonts.h"
 
 QFont uiFont(const QString& family, qreal pointSize, bool bold)
 {

@@ -1,7 +1,7 @@
-#include "shell/uni_button.h"
+#include "shell/qt/uni_button.h"
 
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
 
 UniButton::UniButton(QWidget* parent)
     : QPushButton(parent), m_face(255, 236, 179), m_hover(255, 246, 214), m_pressed(240, 196, 92)

@@ -1,4 +1,4 @@
-#include "shell/uni_hook_menu.h"
+#include "shell/qt/uni_hook_menu.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
 
 namespace {
 

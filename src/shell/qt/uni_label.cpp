@@ -1,11 +1,11 @@
-#include "shell/uni_label.h"
+#include "shell/qt/uni_label.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
 
 namespace {
 

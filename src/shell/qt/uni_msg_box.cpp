@@ -1,4 +1,4 @@
-#include "shell/uni_msg_box.h"
+#include "shell/qt/uni_msg_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "shell/uni_option.h"
+#include "shell/qt/uni_option.h"
 
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
 
 UniOption::UniOption(QWidget* parent) : QRadioButton(parent)
 {

@@ -1,10 +1,10 @@
-#include "views/view_layout.h"
+#include "shell/qt/view_layout.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
-#include "shell/ui_fonts.h"
+#include "shell/qt/ui_fonts.h"
 
 void makeReadable(QWidget* widget)
 {

@@ -1,4 +1,4 @@
-#include "shell/window_placement.h"
+#include "shell/qt/window_placement.h"
 
 #include <QBitmap>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "tools/release_progress_bar.h"
+#include "tools/qt/release_progress_bar.h"
 
 #include <QLabel>
 
-#include "shell/ui_fonts.h"
-#include "shell/win_colour.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/win_colour.h"
 
 namespace lumo {
 namespace {

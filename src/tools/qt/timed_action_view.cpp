@@ -1,4 +1,4 @@
-#include "tools/timed_action_view.h"
+#include "tools/qt/timed_action_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,20 +10,20 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "platform/clock.h"
-#include "platform/program_launcher.h"
+#include "platform/qt/clock.h"
+#include "platform/qt/program_launcher.h"
 #include "platform/tone_player.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_button.h"
-#include "shell/uni_frame.h"
-#include "shell/uni_label.h"
-#include "shell/uni_msg_box.h"
-#include "shell/uni_option.h"
-#include "shell/win_colour.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_frame.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/uni_msg_box.h"
+#include "shell/qt/uni_option.h"
+#include "shell/qt/win_colour.h"
 #include "tools/power_functions.h"
-#include "tools/release_progress_bar.h"
-#include "tools/tools_page.h"
+#include "tools/qt/release_progress_bar.h"
+#include "tools/qt/tools_page.h"
 
 namespace lumo {
 namespace {

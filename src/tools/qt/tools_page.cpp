@@ -1,15 +1,15 @@
-#include "tools/tools_page.h"
+#include "tools/qt/tools_page.h"
 
 #include <QCoreApplication>
 
 #include "platform/monitor_power.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
-#include "shell/uni_msg_box.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/uni_msg_box.h"
 #include "tools/power_functions.h"
-#include "tools/release_progress_bar.h"
+#include "tools/qt/release_progress_bar.h"
 
 namespace lumo {
 namespace {

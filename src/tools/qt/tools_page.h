@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/uni_frame.h"
+#include "shell/qt/uni_frame.h"
 #include "tools/memory_release.h"
 #include "tools/tool_services.h"
 

@@ -1,4 +1,4 @@
-#include "views/calendar_view.h"
+#include "views/qt/calendar_view.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -6,12 +6,12 @@
 #include <QLineEdit>
 
 #include "calendar/month_names.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_label.h"
-#include "views/day_card_view.h"
-#include "views/day_cell.h"
-#include "views/view_layout.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_label.h"
+#include "views/qt/day_card_view.h"
+#include "views/qt/day_cell.h"
+#include "shell/qt/view_layout.h"
 
 namespace {
 

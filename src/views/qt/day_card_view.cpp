@@ -1,12 +1,12 @@
-#include "views/day_card_view.h"
+#include "views/qt/day_card_view.h"
 
 #include <QFrame>
 #include <QLabel>
 
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_label.h"
-#include "views/view_layout.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/view_layout.h"
 
 const QColor DayCardView::kWeekendColor{192, 0, 0};
 

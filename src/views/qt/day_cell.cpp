@@ -1,10 +1,10 @@
-#include "views/day_cell.h"
+#include "views/qt/day_cell.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
 
 const QColor DayCell::kHighlight{255, 255, 128};
 

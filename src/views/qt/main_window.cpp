@@ -1,4 +1,4 @@
-#include "views/main_window.h"
+#include "views/qt/main_window.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -9,13 +9,13 @@
 #include "art.h"
 #include "calendar/date_value.h"
 #include "calendar/lunar.h"
-#include "platform/url_opener.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
-#include "shell/uni_msg_box.h"
-#include "shell/window_placement.h"
+#include "platform/qt/url_opener.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/uni_msg_box.h"
+#include "shell/qt/window_placement.h"
 #include "views/web_address.h"
 #include "widgets/gradient_panel.h"
 #include "widgets/tab_strip.h"

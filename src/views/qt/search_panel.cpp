@@ -1,17 +1,17 @@
-#include "views/search_panel.h"
+#include "views/qt/search_panel.h"
 
 #include <QDate>
 #include <QLineEdit>
 
 #include "calendar/month_names.h"
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
-#include "shell/uni_msg_box.h"
-#include "shell/uni_option.h"
-#include "views/calendar_view.h"
-#include "views/view_layout.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/uni_msg_box.h"
+#include "shell/qt/uni_option.h"
+#include "views/qt/calendar_view.h"
+#include "shell/qt/view_layout.h"
 
 namespace {
 

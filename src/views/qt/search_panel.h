@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/uni_frame.h"
+#include "shell/qt/uni_frame.h"
 #include "views/calendar_state.h"
 #include "views/date_search.h"
 

@@ -1,10 +1,10 @@
-#include "views/splash.h"
+#include "views/qt/splash.h"
 
 #include <QPainter>
 
 #include "art.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_label.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_label.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "almanac/almanac_view.h"
-#include "shell/uni_label.h"
+#include "almanac/qt/almanac_view.h"
+#include "shell/qt/uni_label.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
 

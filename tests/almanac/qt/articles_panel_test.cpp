@@ -6,9 +6,9 @@
 
 #include "almanac/article_scroll.h"
 #include "almanac/articles.h"
-#include "almanac/articles_panel.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
+#include "almanac/qt/articles_panel.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
 

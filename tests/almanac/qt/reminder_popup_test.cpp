@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "almanac/reminder_popup.h"
-#include "shell/uni_label.h"
+#include "almanac/qt/reminder_popup.h"
+#include "shell/qt/uni_label.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
 

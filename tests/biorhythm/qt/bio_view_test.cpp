@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QMessageBox>
 
-#include "biorhythm/bio_chart_surface.h"
-#include "biorhythm/bio_view.h"
-#include "shell/display_text.h"
-#include "shell/uni_button.h"
+#include "biorhythm/qt/bio_chart_surface.h"
+#include "biorhythm/qt/bio_view.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/uni_button.h"
 #include "support/modal.h"
 
 using namespace lumo;

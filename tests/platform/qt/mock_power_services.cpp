@@ -1,4 +1,4 @@
-#include "mock_power_services.h"
+#include "platform/qt/mock_power_services.h"
 
 namespace lumo {
 

@@ -2,8 +2,8 @@
 
 #include <xcb/xcb.h>
 
-#include "platform/monitor_power_xcb.h"
-#include "xvfb_server.h"
+#include "platform/qt/monitor_power_xcb.h"
+#include "platform/qt/xvfb_server.h"
 
 using namespace lumo;
 

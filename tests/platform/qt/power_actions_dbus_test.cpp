@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
-#include "mock_power_services.h"
-#include "platform/power_actions_dbus.h"
-#include "private_bus.h"
+#include "platform/qt/mock_power_services.h"
+#include "platform/qt/power_actions_dbus.h"
+#include "platform/qt/private_bus.h"
 #include "support/modal.h"
 
 using namespace lumo;

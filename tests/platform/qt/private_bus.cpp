@@ -1,4 +1,4 @@
-#include "private_bus.h"
+#include "platform/qt/private_bus.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/program_launcher_qprocess.h"
+#include "platform/qt/program_launcher_qprocess.h"
 #include "support/modal.h"
 
 using namespace lumo;

@@ -3,7 +3,7 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 
-#include "platform/tone_player_pulse.h"
+#include "platform/qt/tone_player_pulse.h"
 
 using namespace lumo;
 

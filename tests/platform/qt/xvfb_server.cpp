@@ -1,4 +1,4 @@
-#include "xvfb_server.h"
+#include "platform/qt/xvfb_server.h"
 
 #include <QStandardPaths>
 

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/display_text.h"
-#include "shell/ui_fonts.h"
-#include "shell/uni_button.h"
-#include "shell/uni_frame.h"
-#include "shell/uni_label.h"
-#include "shell/uni_option.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/ui_fonts.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_frame.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/uni_option.h"
 
 namespace {
 

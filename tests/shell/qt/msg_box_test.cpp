@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/uni_msg_box.h"
+#include "shell/qt/uni_msg_box.h"
 #include "support/modal.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "fake_tool_services.h"
-#include "shell/uni_button.h"
-#include "shell/uni_frame.h"
-#include "shell/uni_option.h"
+#include "tools/qt/fake_tool_services.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_frame.h"
+#include "shell/qt/uni_option.h"
 #include "support/modal.h"
-#include "tools/release_progress_bar.h"
-#include "tools/timed_action_view.h"
-#include "tools/tools_page.h"
+#include "tools/qt/release_progress_bar.h"
+#include "tools/qt/timed_action_view.h"
+#include "tools/qt/tools_page.h"
 
 using namespace lumo;
 

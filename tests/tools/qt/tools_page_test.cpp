@@ -3,13 +3,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "fake_tool_services.h"
-#include "shell/display_text.h"
-#include "shell/uni_button.h"
-#include "shell/uni_msg_box.h"
+#include "tools/qt/fake_tool_services.h"
+#include "shell/qt/display_text.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_msg_box.h"
 #include "support/modal.h"
-#include "tools/release_progress_bar.h"
-#include "tools/tools_page.h"
+#include "tools/qt/release_progress_bar.h"
+#include "tools/qt/tools_page.h"
 
 using namespace lumo;
 

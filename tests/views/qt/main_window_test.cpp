@@ -7,11 +7,11 @@
 
 #include <set>
 
-#include "platform/url_opener_fake.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
+#include "platform/qt/fakes/fake_url_opener.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
 #include "support/modal.h"
-#include "views/main_window.h"
+#include "views/qt/main_window.h"
 #include "views/web_address.h"
 #include "widgets/tab_strip.h"
 

@@ -9,16 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
-#include "shell/uni_option.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
+#include "shell/qt/uni_option.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
-#include "views/calendar_view.h"
-#include "views/day_card_view.h"
-#include "views/day_cell.h"
-#include "views/search_panel.h"
+#include "views/qt/calendar_view.h"
+#include "views/qt/day_card_view.h"
+#include "views/qt/day_cell.h"
+#include "views/qt/search_panel.h"
 
 namespace {
 

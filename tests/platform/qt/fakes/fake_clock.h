@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/qt/clock.h"
 
 namespace lumo {
 

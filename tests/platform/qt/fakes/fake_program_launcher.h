@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/program_launcher.h"
+#include "platform/qt/program_launcher.h"
 
 namespace lumo {
 

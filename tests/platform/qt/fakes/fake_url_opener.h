@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "platform/url_opener.h"
+#include "platform/qt/url_opener.h"
 
 // Records every address instead of opening it; fails on demand.
 class FakeUrlOpener : public UrlOpener {

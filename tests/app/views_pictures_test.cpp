@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "almanac/almanac_view.h"
-#include "almanac/articles_panel.h"
-#include "almanac/reminder_popup.h"
-#include "shell/uni_button.h"
-#include "shell/uni_label.h"
+#include "almanac/qt/almanac_view.h"
+#include "almanac/qt/articles_panel.h"
+#include "almanac/qt/reminder_popup.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_label.h"
 #include "support/view_frames.h"
-#include "views/calendar_view.h"
-#include "views/day_card_view.h"
-#include "views/search_panel.h"
+#include "views/qt/calendar_view.h"
+#include "views/qt/day_card_view.h"
+#include "views/qt/search_panel.h"
 
 // Pictures of each view for a person to look at, saved under the build
 // folder; and the check that every Vietnamese line is drawn in one face.
