@@ -16,7 +16,7 @@ QPixmap scaled(const QString& name)
 
 } // namespace
 
-namespace art {
+namespace lumo::art {
 
 QPixmap skin()
 {
@@ -36,4 +36,4 @@ QIcon appIcon()
     return icon;
 }
 
-} // namespace art
+} // namespace lumo::art

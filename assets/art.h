@@ -5,7 +5,7 @@
 
 // The program's pictures, drawn at build time by art/draw_art.cpp. Pixmaps
 // carry their 2x version for scaled screens.
-namespace art {
+namespace lumo::art {
 
 // 514 x 421 skin of the main window; pure red is see-through.
 QPixmap skin();
@@ -14,4 +14,4 @@ QPixmap splash();
 // The window and tray icon, every size.
 QIcon appIcon();
 
-} // namespace art
+} // namespace lumo::art

@@ -10,6 +10,8 @@
 #include "almanac/qt/almanac_view.h"
 #include "views/qt/calendar_view.h"
 
+using namespace lumo;
+
 namespace {
 
 QWidget* makeFrame()
@@ -21,13 +23,13 @@ QWidget* makeFrame()
 
 void BM_AlmanacRefresh(benchmark::State& state)
 {
-    lumo::CalendarState shared;
+    CalendarState shared;
     QWidget* frame = makeFrame();
     auto* view = new AlmanacView(frame, shared);
     frame->show();
     int day = 0;
     for (auto _ : state) {
-        view->hienthi(lumo::DateValue::fromYmd(2007, 1, 1 + day % 365));
+        view->hienthi(DateValue::fromYmd(2007, 1, 1 + day % 365));
         QApplication::processEvents();
         ++day;
     }
@@ -37,7 +39,7 @@ BENCHMARK(BM_AlmanacRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_MonthChange(benchmark::State& state)
 {
-    lumo::CalendarState shared;
+    CalendarState shared;
     QWidget* frame = makeFrame();
     auto* view = new CalendarView(frame, shared);
     view->showToday(QDate(2007, 2, 17));

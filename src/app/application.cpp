@@ -19,6 +19,8 @@
 #include "views/web_address.h"
 #include "widgets/tab_strip.h"
 
+namespace lumo {
+
 namespace {
 
 QString telexLines(std::initializer_list<const char*> lines)
@@ -55,7 +57,7 @@ void Application::buildStartup()
     m_startup.setStep(6, [this] { m_main->showCalendarFrameOnly(); });
     m_startup.setStep(7, [this] {
         m_today = QDate::currentDate();
-        m_main->convertToday(lumo::DateValue::fromYmd(m_today.year(), m_today.month(), m_today.day()));
+        m_main->convertToday(DateValue::fromYmd(m_today.year(), m_today.month(), m_today.day()));
     });
     m_startup.setStep(8, [this] { m_main->setUpTabs(); });
     m_startup.setStep(9, [this] { m_main->applyColourKey(); });
@@ -173,3 +175,5 @@ void Application::endSequence()
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
+
+} // namespace lumo

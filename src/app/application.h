@@ -11,6 +11,8 @@
 #include "app/startup_sequence.h"
 #include "tools/tool_services.h"
 
+namespace lumo {
+
 class MainWindow;
 class Splash;
 class SysTray;
@@ -32,7 +34,7 @@ public:
 
     // The desktop services of the biorhythm, timed-action and tool views;
     // without them (as in tests of the shell alone) those frames stay empty.
-    void setToolServices(const lumo::ToolServices& services) { m_toolServices.emplace(services); }
+    void setToolServices(const ToolServices& services) { m_toolServices.emplace(services); }
 
     // Steps can be replaced or added (10 to 17) before start().
     StartupSequence& startup() { return m_startup; }
@@ -67,10 +69,12 @@ private:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SysTray> m_tray;
     std::unique_ptr<Splash> m_splash;
-    std::optional<lumo::ToolServices> m_toolServices;
+    std::optional<ToolServices> m_toolServices;
     ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window
     QDate m_today;                            // of the start-up
     bool m_shownOnce = false;
     bool m_ended = false;
 };
+
+} // namespace lumo

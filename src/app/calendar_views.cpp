@@ -10,6 +10,8 @@
 #include "widgets/gradient_panel.h"
 #include "widgets/tab_strip.h"
 
+namespace lumo {
+
 CalendarViews::CalendarViews(MainWindow& window) : QObject(&window), m_window(window)
 {
     m_calendar = new CalendarView(window.lich(), window.state, window.lichto(1));
@@ -63,9 +65,11 @@ void CalendarViews::showCardOf(const QDate& today)
 
 void CalendarViews::showReminder(const QDate& today, int lifetimeMs)
 {
-    const lumo::Activities activities = lumo::viec(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
+    const Activities activities = viec(DateValue::fromYmd(today.year(), today.month(), today.day()));
     m_window.state.adviceText = activities.advice;
     m_window.state.avoidText = activities.avoid;
-    m_reminder = new ReminderPopup(lumo::reminderTexts(m_calendar->card()->texts(), activities), lifetimeMs);
+    m_reminder = new ReminderPopup(reminderTexts(m_calendar->card()->texts(), activities), lifetimeMs);
     m_reminder->popUp();
 }
+
+} // namespace lumo

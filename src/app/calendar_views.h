@@ -6,6 +6,8 @@
 
 #include "almanac/qt/reminder_popup.h"
 
+namespace lumo {
+
 class AlmanacView;
 class ArticlesPanel;
 class CalendarView;
@@ -46,3 +48,5 @@ private:
     ArticlesPanel* m_articles = nullptr;
     QPointer<ReminderPopup> m_reminder;
 };
+
+} // namespace lumo

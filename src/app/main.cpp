@@ -15,9 +15,9 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lichlumo"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(tahomaFont());
+    QApplication::setFont(lumo::tahomaFont());
 
-    DesktopUrlOpener urlOpener;
+    lumo::DesktopUrlOpener urlOpener;
     lumo::DBusPowerActions power;
     lumo::XcbMonitorPower monitor;
     lumo::PulseTonePlayer tone;
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     lumo::SystemClock clock;
     lumo::HeapMemorySource memory;
 
-    Application app(urlOpener);
+    lumo::Application app(urlOpener);
     app.setToolServices({power, monitor, tone, launcher, clock, memory});
     if (!app.start())
         return 0;

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+namespace lumo {
+
 namespace {
 
 const QByteArray kHello = QByteArrayLiteral("second-start\n");
@@ -68,3 +70,5 @@ bool SingleInstance::notifyRunning(int limitMs) const
     socket.write(kHello);
     return socket.waitForBytesWritten(limitMs);
 }
+
+} // namespace lumo

@@ -8,6 +8,8 @@
 
 class QLocalServer;
 
+namespace lumo {
+
 // One running program per user. The guard is a lock file in the user's
 // runtime folder: a lock left by a crashed or killed instance is taken over
 // at once, a live holder keeps it. The holder also listens on an
@@ -39,3 +41,5 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };
+
+} // namespace lumo

@@ -1,5 +1,7 @@
 #include "app/startup_sequence.h"
 
+namespace lumo {
+
 void StartupSequence::setStep(int number, std::function<void()> step)
 {
     m_steps[number] = [step = std::move(step)] {
@@ -29,3 +31,5 @@ StartupSequence::Outcome StartupSequence::run()
     }
     return Outcome::Completed;
 }
+
+} // namespace lumo

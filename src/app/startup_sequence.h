@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+namespace lumo {
+
 // The numbered steps of the program's start-up, run in number order. A step
 // that throws stops the rest and hands the error to the failure handler; a
 // guard step that answers false ends the start-up quietly.
@@ -23,3 +25,5 @@ private:
     std::function<void()> m_onFailure;
     std::function<void(int)> m_trace;
 };
+
+} // namespace lumo

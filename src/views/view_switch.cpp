@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace lumo {
+
 namespace {
 
 using enum Frame;
@@ -36,3 +38,5 @@ ViewSwitch viewSwitchOf(int tab)
     default: return {};
     }
 }
+
+} // namespace lumo

@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace lumo {
+
 // The frames and panels the view switch shows and hides.
 enum class Frame {
     Lich,       // calendar frame: month grid, day card, search panel
@@ -27,3 +29,5 @@ struct ViewSwitch {
 // What choosing tab n (1..7) shows and hides, in that order; other values
 // change nothing.
 ViewSwitch viewSwitchOf(int tab);
+
+} // namespace lumo

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace lumo {
+
 QRgb gradientRow(QRgb top, QRgb bottom, int i, int h)
 {
     const auto mix = [&](int a, int b) { return a + (b - a) * i / h; };
@@ -16,3 +18,5 @@ void paintGradient(QPainter& painter, int left, int top, int right, int bottom, 
     for (int i = 0; i < h; ++i)
         painter.fillRect(left, top + i, right - left, 1, QColor(gradientRow(a, b, i, h)));
 }
+
+} // namespace lumo

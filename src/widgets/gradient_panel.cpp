@@ -4,6 +4,8 @@
 
 #include "widgets/gradient.h"
 
+namespace lumo {
+
 namespace {
 
 // The caption face asks for a cell height of the font size plus 5 pixels.
@@ -98,3 +100,5 @@ void GradientPanel::paintEvent(QPaintEvent*)
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, w - 1, h - 1);
 }
+
+} // namespace lumo

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace lumo {
+
 // Container with a gradient header strip and body, a line under the header,
 // a frame, an optional caption centred in the header and an optional small
 // picture at the header's left. Mouse and key events it does not use reach
@@ -44,3 +46,5 @@ private:
     QColor m_borderColor;
     QPixmap m_picture;
 };
+
+} // namespace lumo

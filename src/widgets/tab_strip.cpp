@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QShortcutEvent>
 
+namespace lumo {
+
 namespace {
 
 constexpr int kNewTabWidth = 60;
@@ -333,3 +335,5 @@ void TabStrip::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     update();
 }
+
+} // namespace lumo

@@ -7,6 +7,8 @@
 
 #include "widgets/tab_strip_geometry.h"
 
+namespace lumo {
+
 // The owner-drawn tab strip: a row of tabs with rounded tops over a framed
 // body. It shows no pages itself; every assignment of the selected tab
 // raises tabPressed and the container shows the matching frame. Tabs are
@@ -98,3 +100,5 @@ private:
     QColor m_frameColor{152, 160, 160};
     QColor m_maskColor{255, 0, 255};
 };
+
+} // namespace lumo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lumo {
+
 QList<TabEdges> layoutTabs(const QList<int>& widths, int tabHeight, int selectedTab)
 {
     const int selected = selectedTab == 0 ? 1 : selectedTab;
@@ -41,3 +43,5 @@ QChar accessKeyOf(const QString& caption)
     }
     return {};
 }
+
+} // namespace lumo

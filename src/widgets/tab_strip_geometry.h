@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace lumo {
+
 // Pixel rules of the tab strip, kept apart from the widget so they can be
 // checked without drawing. Edges are pixel coordinates as the strip draws
 // them: a tab outline runs on `left` and on `right`.
@@ -36,3 +38,5 @@ QColor tabBandColor(const QColor& back, int k, int r);
 // The access key of a caption: the character after a single "&", lower
 // case; null when there is none ("&&" is a literal ampersand).
 QChar accessKeyOf(const QString& caption);
+
+} // namespace lumo

@@ -7,31 +7,34 @@
 #include "calendar/lunar.h"
 #include "calendar/stem_branch.h"
 
+namespace lumo {
+
 // The first day from 2000 on that satisfies `pred`: the examples name days
 // by their qualities, not by their dates.
-inline lumo::DateValue firstDayWhere(const std::function<bool(lumo::DateValue)>& pred)
+inline DateValue firstDayWhere(const std::function<bool(DateValue)>& pred)
 {
-    for (int s = lumo::DateValue::fromYmd(2000, 1, 1).dayNumber();; ++s) {
-        const lumo::DateValue d(s);
+    for (int s = DateValue::fromYmd(2000, 1, 1).dayNumber();; ++s) {
+        const DateValue d(s);
         if (pred(d))
             return d;
-        if (s > lumo::DateValue::fromYmd(2100, 1, 1).dayNumber())
+        if (s > DateValue::fromYmd(2100, 1, 1).dayNumber())
             throw std::logic_error("no such day");
     }
 }
 
 // A day of the given lunar month (leap or not) and day branch.
-inline lumo::DateValue dayOf(int lunarMonth, int branch, bool leap = false)
+inline DateValue dayOf(int lunarMonth, int branch, bool leap = false)
 {
-    return firstDayWhere([=](lumo::DateValue d) {
-        const lumo::LunarDate l = lumo::lunar(d);
-        return l.month == lunarMonth && l.leap == leap && lumo::dayBranchIndex(d) == branch;
+    return firstDayWhere([=](DateValue d) {
+        const LunarDate l = lunar(d);
+        return l.month == lunarMonth && l.leap == leap && dayBranchIndex(d) == branch;
     });
 }
 
 // A day of the given stem and branch.
-inline lumo::DateValue dayNamed(int stem, int branch)
+inline DateValue dayNamed(int stem, int branch)
 {
-    return firstDayWhere(
-        [=](lumo::DateValue d) { return lumo::dayStemIndex(d) == stem && lumo::dayBranchIndex(d) == branch; });
+    return firstDayWhere([=](DateValue d) { return dayStemIndex(d) == stem && dayBranchIndex(d) == branch; });
 }
+
+} // namespace lumo

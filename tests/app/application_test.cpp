@@ -17,6 +17,8 @@
 #include "views/qt/splash.h"
 #include "widgets/tab_strip.h"
 
+using namespace lumo;
+
 namespace {
 
 struct App : ::testing::Test {

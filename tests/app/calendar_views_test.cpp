@@ -20,6 +20,8 @@
 #include "views/qt/search_panel.h"
 #include "widgets/tab_strip.h"
 
+using namespace lumo;
+
 namespace {
 
 struct CalendarWiring : ::testing::Test {
@@ -38,12 +40,12 @@ struct CalendarWiring : ::testing::Test {
 TEST_F(CalendarWiring, StartUpShowsTodayInTheGridOnTheCardAndInTheReminder)
 {
     ASSERT_TRUE(app.start());
-    const lumo::CalendarState& state = window().state;
+    const CalendarState& state = window().state;
     EXPECT_EQ(state.selYear, today.year());
     EXPECT_EQ(state.selMonth, today.month());
     EXPECT_EQ(state.selDay, today.day());
     EXPECT_EQ(state.selCentury, today.year() / 100 + 1);
-    EXPECT_EQ(state.shownMonthKey, lumo::EnglishMonthName(today.month()));
+    EXPECT_EQ(state.shownMonthKey, EnglishMonthName(today.month()));
     EXPECT_EQ(state.shownYearKey, std::to_string(today.year()));
 
     CalendarView* calendar = views().calendar();
@@ -75,8 +77,7 @@ TEST_F(CalendarWiring, AlmanacTabFillsItsListsOnceAndShowsTheShownDay)
     EXPECT_EQ(almanac->Namlm()->count(), 151);
     EXPECT_EQ(almanac->Ngaylm()->count(), today.daysInMonth());
     EXPECT_EQ(almanac->Ngaylm()->currentText(), QString::number(today.day()));
-    const lumo::AlmanacTexts expected =
-        lumo::hienthi(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
+    const AlmanacTexts expected = hienthi(DateValue::fromYmd(today.year(), today.month(), today.day()));
     EXPECT_EQ(almanac->value("gt")->caption().toStdString(), expected.gt);
     EXPECT_EQ(almanac->value("nenlam1")->caption().toStdString(), expected.nenlam1);
 }

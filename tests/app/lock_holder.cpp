@@ -6,6 +6,8 @@
 
 #include "app/single_instance.h"
 
+using namespace lumo;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -7,6 +7,8 @@
 #include "app/single_instance.h"
 #include "support/modal.h"
 
+using namespace lumo;
+
 namespace {
 
 // Another process holding the guard.

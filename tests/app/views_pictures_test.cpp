@@ -16,6 +16,8 @@
 #include "views/qt/day_card_view.h"
 #include "views/qt/search_panel.h"
 
+using namespace lumo;
+
 // Pictures of each view for a person to look at, saved under the build
 // folder; and the check that every Vietnamese line is drawn in one face.
 namespace {
@@ -47,7 +49,7 @@ void expectOneFace(QWidget* root)
 
 TEST(ViewsPictures, CalendarSearchAlmanacArticlesAndReminder)
 {
-    lumo::CalendarState state;
+    CalendarState state;
     QWidget* calendarFrame = makeViewFrame();
     auto* calendar = new CalendarView(calendarFrame, state);
     auto* search = new SearchPanel(calendarFrame, state, *calendar);
@@ -79,8 +81,8 @@ TEST(ViewsPictures, CalendarSearchAlmanacArticlesAndReminder)
     articles->scrollDownButton()->click();
     EXPECT_TRUE(articlesFrame->grab().save(shotPath("tab6_building")));
 
-    const lumo::DayCardTexts card = calendar->card()->texts();
-    ReminderPopup popup(lumo::reminderTexts(card, lumo::viec(lumo::DateValue::fromYmd(2007, 2, 17))));
+    const DayCardTexts card = calendar->card()->texts();
+    ReminderPopup popup(reminderTexts(card, viec(DateValue::fromYmd(2007, 2, 17))));
     expectOneFace(&popup);
     EXPECT_TRUE(popup.grab().save(shotPath("popup")));
 

@@ -11,9 +11,11 @@
 
 #include "platform/qt/mock_power_services.h"
 
+using namespace lumo;
+
 namespace {
 
-QString lineOf(const lumo::RecordedCall& call)
+QString lineOf(const RecordedCall& call)
 {
     QStringList words{call.interface, call.method};
     for (const QVariant& argument : call.arguments)
@@ -37,11 +39,11 @@ int main(int argc, char** argv)
     if (!bus.isConnected())
         return 1;
 
-    QList<lumo::RecordedCall> log;
-    lumo::MockLogind logind(bus, log);
-    lumo::MockSystemd systemd(bus, log);
-    for (lumo::MockService* service : std::initializer_list<lumo::MockService*>{&logind, &systemd}) {
-        QObject::connect(service, &lumo::MockService::recorded, &app, [&calls](const lumo::RecordedCall& call) {
+    QList<RecordedCall> log;
+    MockLogind logind(bus, log);
+    MockSystemd systemd(bus, log);
+    for (MockService* service : std::initializer_list<MockService*>{&logind, &systemd}) {
+        QObject::connect(service, &MockService::recorded, &app, [&calls](const RecordedCall& call) {
             calls.write(lineOf(call).toUtf8() + '\n');
             calls.flush();
         });

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace lumo {
+
 // Polls until `done` holds or `limitMs` passes, processing events meanwhile.
 inline bool waitUntil(const std::function<bool()>& done, int limitMs = 5000)
 {
@@ -50,3 +52,5 @@ inline QAbstractButton* buttonWithText(QWidget* box, const QString& text)
             return button;
     return nullptr;
 }
+
+} // namespace lumo

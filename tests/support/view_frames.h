@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace lumo {
+
 // A stand-in for one frame of the main window's tab strip: 6195 x 3075
 // twips, the pale green of the views.
 inline QWidget* makeViewFrame(QWidget* parent = nullptr)
@@ -15,3 +17,5 @@ inline QWidget* makeViewFrame(QWidget* parent = nullptr)
     frame->setAutoFillBackground(true);
     return frame;
 }
+
+} // namespace lumo

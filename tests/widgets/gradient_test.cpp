@@ -6,6 +6,8 @@
 #include "widgets/gradient.h"
 #include "widgets/gradient_panel.h"
 
+using namespace lumo;
+
 namespace {
 
 TEST(Gradient, WhiteToLightGreenOverHundredRows)

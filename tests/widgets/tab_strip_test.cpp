@@ -7,6 +7,8 @@
 
 #include "widgets/tab_strip.h"
 
+using namespace lumo;
+
 namespace {
 
 const QColor kBack(199, 255, 199);

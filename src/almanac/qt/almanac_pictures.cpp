@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace lumo {
+
 namespace {
 
 const QColor kDarkRed{160, 20, 20};
@@ -177,3 +179,5 @@ QPixmap scrollArrow(bool up)
         p.drawPolygon(arrow);
     });
 }
+
+} // namespace lumo

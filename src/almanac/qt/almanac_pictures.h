@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace lumo {
+
 // The pictures of the almanac tab, the reminder and the articles, drawn by
 // the program itself.
 
@@ -19,3 +21,5 @@ QPixmap articlePicture(ArticlePicture which, const QSize& size);
 
 // 16 x 16 arrow of the article's scroll buttons.
 QPixmap scrollArrow(bool up);
+
+} // namespace lumo

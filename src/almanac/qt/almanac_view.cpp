@@ -12,6 +12,8 @@
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
 
+namespace lumo {
+
 namespace {
 
 const QColor kBack{192, 255, 192};
@@ -34,7 +36,7 @@ QString fromStd(std::string_view text)
 
 } // namespace
 
-AlmanacView::AlmanacView(QWidget* frame, lumo::CalendarState& state) : QWidget(frame), m_state(state)
+AlmanacView::AlmanacView(QWidget* frame, CalendarState& state) : QWidget(frame), m_state(state)
 {
     setGeometry(frame->rect());
 
@@ -130,9 +132,9 @@ void AlmanacView::prepare()
 {
     m_thanglm->clear();
     for (int m = 1; m <= 12; ++m)
-        m_thanglm->addItem(fromStd(lumo::MonthNamePlain(m)));
+        m_thanglm->addItem(fromStd(MonthNamePlain(m)));
     m_thanglm->setCurrentIndex(m_state.selMonth - 1);
-    m_thanglm->setEditText(fromStd(lumo::MonthNamePlain(m_state.selMonth)));
+    m_thanglm->setEditText(fromStd(MonthNamePlain(m_state.selMonth)));
     showTextStart(m_thanglm);
 
     m_Namlm->clear();
@@ -142,7 +144,7 @@ void AlmanacView::prepare()
     m_Namlm->setEditText(QString::number(m_state.selYear));
 
     m_Ngaylm->clear();
-    const int days = lumo::DaysOfMonth(m_state.selMonth, lumo::shownYear(m_state));
+    const int days = DaysOfMonth(m_state.selMonth, shownYear(m_state));
     for (int d = 1; d <= days; ++d)
         m_Ngaylm->addItem(QString::number(d));
     m_Ngaylm->setCurrentIndex(m_state.selDay - 1);
@@ -154,15 +156,15 @@ void AlmanacView::prepare()
 void AlmanacView::listClick()
 {
     showTextStart(m_thanglm);
-    const auto date = lumo::almanacDate(m_Namlm->currentText().toStdString(), m_thanglm->currentText().toStdString(),
-                                        m_Ngaylm->currentText().toStdString());
+    const auto date = almanacDate(m_Namlm->currentText().toStdString(), m_thanglm->currentText().toStdString(),
+                                  m_Ngaylm->currentText().toStdString());
     if (date)
         hienthi(*date);
 }
 
-void AlmanacView::hienthi(lumo::DateValue date)
+void AlmanacView::hienthi(DateValue date)
 {
-    const lumo::AlmanacTexts t = lumo::hienthi(date);
+    const AlmanacTexts t = lumo::hienthi(date);
     const std::pair<const char*, const std::string*> values[] = {
         {"nenlam1", &t.nenlam1}, {"kylam1", &t.kylam1}, {"ht", &t.ht}, {"hx", &t.hx}, {"tk", &t.tk},
         {"mn", &t.mn},           {"tcngay", &t.tcngay}, {"gt", &t.gt}, {"gx", &t.gx}};
@@ -171,5 +173,7 @@ void AlmanacView::hienthi(lumo::DateValue date)
     m_state.adviceText = t.nenlam1;
     m_state.avoidText = t.kylam1;
     if (t.lunarDate)
-        lumo::storeLunar(m_state, *t.lunarDate);
+        storeLunar(m_state, *t.lunarDate);
 }
+
+} // namespace lumo

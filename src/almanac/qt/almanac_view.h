@@ -10,6 +10,9 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
+
+namespace lumo {
+
 class UniLabel;
 
 // The almanac tab (`lumo`): a solar date picked with three lists and its
@@ -22,12 +25,12 @@ public:
     static constexpr int kFirstYear = 1900;
     static constexpr int kLastYear = 2050;
 
-    AlmanacView(QWidget* frame, lumo::CalendarState& state);
+    AlmanacView(QWidget* frame, CalendarState& state);
 
     // The view preparation of the tab: refill the three lists for the shown
     // date and refresh the values for it.
     void prepare();
-    void hienthi(lumo::DateValue date);
+    void hienthi(DateValue date);
     // Any of the three lists picked: refresh for the date they name together.
     void listClick();
 
@@ -41,8 +44,10 @@ private:
     QComboBox* addList(QWidget* box, int y, const char* tip, const QString& caption);
     void addRow(QGridLayout* rows, const QString& caption, const char* name, bool wordWrap);
 
-    lumo::CalendarState& m_state;
+    CalendarState& m_state;
     QComboBox* m_Namlm = nullptr;
     QComboBox* m_thanglm = nullptr;
     QComboBox* m_Ngaylm = nullptr;
 };
+
+} // namespace lumo

@@ -7,14 +7,16 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "almanac/qt/almanac_pictures.h"
 #include "almanac/article_scroll.h"
 #include "almanac/articles.h"
+#include "almanac/qt/almanac_pictures.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
+
+namespace lumo {
 
 namespace {
 
@@ -30,7 +32,7 @@ void fillBack(QWidget* w, const QColor& color)
 
 } // namespace
 
-ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(lumo::kArticleTopStart)
+ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(kArticleTopStart)
 {
     setGeometry(panel->rect());
 
@@ -55,14 +57,14 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(lumo:
     for (QAbstractButton* option : {m_option3, m_option4, m_option5})
         group->addButton(option);
 
-    m_tinhlich = addScrolledArticle(twipsRect(990, 300, 5115, 2745), lumo::kYearArticle);
+    m_tinhlich = addScrolledArticle(twipsRect(990, 300, 5115, 2745), kYearArticle);
     m_tinhlich->setObjectName(QStringLiteral("tinhlich"));
 
     m_huongnha = new QWidget(this);
     m_huongnha->setObjectName(QStringLiteral("huongnha"));
     m_huongnha->setGeometry(twipsRect(990, 330, 5175, 2685));
     fillBack(m_huongnha, kColumnBack);
-    m_xuatxu = addArticle(m_huongnha, twipsRect(0, m_xuatxuTop, 4845, 5685), lumo::kBuildingArticle);
+    m_xuatxu = addArticle(m_huongnha, twipsRect(0, m_xuatxuTop, 4845, 5685), kBuildingArticle);
     m_xuatxu->setObjectName(QStringLiteral("xuatxu"));
     m_xuatxu->resize(m_xuatxu->width(), std::max(m_xuatxu->height(), m_xuatxu->heightForWidth(m_xuatxu->width())));
     m_up = new UniButton(m_huongnha);
@@ -79,7 +81,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(lumo:
     m_up->setObjectName(QStringLiteral("UniButton1"));
     m_down->setObjectName(QStringLiteral("UniButton2"));
 
-    m_cachchon = addScrolledArticle(twipsRect(930, 300, 5235, 2745), lumo::kChoosingDayArticle);
+    m_cachchon = addScrolledArticle(twipsRect(930, 300, 5235, 2745), kChoosingDayArticle);
     m_cachchon->setObjectName(QStringLiteral("cachchon"));
     showReadableFocus(this);
 
@@ -152,6 +154,8 @@ void ArticlesPanel::showArticle(QWidget* article)
 
 void ArticlesPanel::scrollBy(bool up)
 {
-    m_xuatxuTop = up ? lumo::articleScrollUp(m_xuatxuTop) : lumo::articleScrollDown(m_xuatxuTop);
+    m_xuatxuTop = up ? articleScrollUp(m_xuatxuTop) : articleScrollDown(m_xuatxuTop);
     m_xuatxu->move(0, m_xuatxuTop >= 0 ? twips(m_xuatxuTop) : -twips(-m_xuatxuTop));
 }
+
+} // namespace lumo

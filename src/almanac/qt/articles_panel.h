@@ -4,6 +4,9 @@
 
 class QAbstractButton;
 class QLabel;
+
+namespace lumo {
+
 class UniButton;
 class UniLabel;
 
@@ -51,3 +54,5 @@ private:
     UniButton* m_down = nullptr;
     int m_xuatxuTop = 0;
 };
+
+} // namespace lumo

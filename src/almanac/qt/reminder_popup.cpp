@@ -9,6 +9,8 @@
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
 
+namespace lumo {
+
 namespace {
 
 const QRgb kKeyColor = qRgb(255, 0, 255);
@@ -20,7 +22,7 @@ QString fromStd(const std::string& text)
 
 } // namespace
 
-ReminderPopup::ReminderPopup(const lumo::ReminderTexts& texts, int lifetimeMs)
+ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_picture(reminderPicture(QSize(kWidth, kHeight)))
 {
@@ -63,8 +65,7 @@ void ReminderPopup::popUp()
 {
     m_timer.start();
     const QRect area = screen()->availableGeometry();
-    const lumo::ScreenRect place =
-        lumo::popupGeometry({area.x(), area.y(), area.width(), area.height()}, kWidth, kHeight);
+    const ScreenRect place = popupGeometry({area.x(), area.y(), area.width(), area.height()}, kWidth, kHeight);
     move(place.x, place.y);
     setMask(QBitmap::fromImage(m_picture.createMaskFromColor(kKeyColor, Qt::MaskInColor)));
     show();
@@ -78,3 +79,5 @@ void ReminderPopup::paintEvent(QPaintEvent*)
     painter.setPen(QColor(128, 0, 0));
     painter.drawLine(twips(720), twips(630), twips(3240), twips(630)); // Line1
 }
+
+} // namespace lumo

@@ -6,6 +6,8 @@
 
 #include "almanac/reminder_model.h"
 
+namespace lumo {
+
 class UniLabel;
 
 // The start-up reminder `Form1`: today's dates and activities on a shaped
@@ -19,7 +21,7 @@ public:
     static constexpr int kHeight = 143;
     static constexpr int kLifetimeMs = 8000;
 
-    explicit ReminderPopup(const lumo::ReminderTexts& texts, int lifetimeMs = kLifetimeMs);
+    explicit ReminderPopup(const ReminderTexts& texts, int lifetimeMs = kLifetimeMs);
 
     // The load step: start the timer, place the window on the available
     // part of its screen, cut the magenta away; then show it unactivated.
@@ -44,3 +46,5 @@ private:
     UniLabel* m_nelam = nullptr;
     UniLabel* m_kylam = nullptr;
 };
+
+} // namespace lumo

@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "biorhythm/bio_chart.h"
-#include "biorhythm/qt/bio_chart_surface.h"
 #include "biorhythm/bio_date.h"
+#include "biorhythm/qt/bio_chart_surface.h"
 #include "calendar/month_names.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"

@@ -4,9 +4,10 @@
 #include <QWidget>
 
 class QComboBox;
-class UniButton;
 
 namespace lumo {
+
+class UniButton;
 
 class BioChartSurface;
 

@@ -2,7 +2,11 @@
 
 #include <QDesktopServices>
 
+namespace lumo {
+
 bool DesktopUrlOpener::openUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
 }
+
+} // namespace lumo

@@ -2,6 +2,8 @@
 
 #include "shell/vietnamese_text.h"
 
+namespace lumo {
+
 namespace {
 
 QString fromU16(const std::u16string& text)
@@ -20,7 +22,7 @@ QString vniText(const QString& vni)
     qsizetype runStart = 0;
     auto flushRun = [&](qsizetype end) {
         if (end > runStart)
-            shown += fromU16(lumo::VniToUnicode(vni.mid(runStart, end - runStart).toStdString()));
+            shown += fromU16(VniToUnicode(vni.mid(runStart, end - runStart).toStdString()));
     };
     for (qsizetype i = 0; i < vni.size(); ++i) {
         if (vni.at(i).unicode() < 0x80)
@@ -36,5 +38,7 @@ QString vniText(const QString& vni)
 QString telexText(const QString& telex)
 {
     std::u16string text = telex.toStdU16String();
-    return fromU16(lumo::TelexToUnicode(text));
+    return fromU16(TelexToUnicode(text));
 }
+
+} // namespace lumo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace lumo {
+
 // Typed texts on their way to the screen. The stored text never changes;
 // only what is shown is converted.
 
@@ -11,3 +13,5 @@ QString vniText(const QString& vni);
 
 // A Telex-typed message as Vietnamese ("Tifm ngafy" -> "Tìm ngày").
 QString telexText(const QString& telex);
+
+} // namespace lumo

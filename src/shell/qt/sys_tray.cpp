@@ -4,6 +4,8 @@
 
 #include "shell/qt/uni_hook_menu.h"
 
+namespace lumo {
+
 namespace {
 
 enum class Item { Show, Tab, MonitorOff, FastShutdown, FastRestart, ReleaseMemory, Quit, None };
@@ -109,3 +111,5 @@ QAction* SysTray::item(const QString& name) const
             return action;
     return nullptr;
 }
+
+} // namespace lumo

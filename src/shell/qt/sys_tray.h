@@ -5,6 +5,9 @@
 class QAction;
 class QIcon;
 class QSystemTrayIcon;
+
+namespace lumo {
+
 class UniHookMenu;
 
 // The notification-area icon and its popup menu. A double click or the
@@ -43,3 +46,5 @@ private:
     UniHookMenu* m_menu;
     QSystemTrayIcon* m_icon;
 };
+
+} // namespace lumo

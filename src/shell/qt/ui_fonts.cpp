@@ -1,5 +1,7 @@
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 QFont uiFont(const QString& family, qreal pointSize, bool bold)
 {
     QFont font(family);
@@ -7,3 +9,5 @@ QFont uiFont(const QString& family, qreal pointSize, bool bold)
     font.setBold(bold);
     return font;
 }
+
+} // namespace lumo

@@ -3,6 +3,8 @@
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 UniButton::UniButton(QWidget* parent)
     : QPushButton(parent), m_face(255, 236, 179), m_hover(255, 246, 214), m_pressed(240, 196, 92)
 {
@@ -44,3 +46,5 @@ void UniButton::applyLook()
                                  "UniButton:disabled { color: #9c8f80; background: #eee6d8; border-color: #c8bca8; }")
                       .arg(gradient(m_face), gradient(m_hover), gradient(m_pressed)));
 }
+
+} // namespace lumo

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
+namespace lumo {
+
 // Push button with a VNI-typed caption ("&" marks the access key), drawn in
 // the flat XP look of the window skins: hand cursor, its own hover and
 // pressed colours.
@@ -27,3 +29,5 @@ private:
     QColor m_hover;
     QColor m_pressed;
 };
+
+} // namespace lumo

@@ -3,6 +3,8 @@
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 UniFrame::UniFrame(QWidget* parent) : QGroupBox(parent)
 {
     setFont(tahomaFont());
@@ -26,3 +28,5 @@ void UniFrame::setBackColor(const QColor& color)
     setPalette(pal);
     setAutoFillBackground(true);
 }
+
+} // namespace lumo

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QGroupBox>
 
+namespace lumo {
+
 // Captioned group box with a VNI-typed caption.
 class UniFrame : public QGroupBox {
     Q_OBJECT
@@ -20,3 +22,5 @@ public:
 private:
     QString m_caption;
 };
+
+} // namespace lumo

@@ -9,6 +9,8 @@
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 namespace {
 
 constexpr int kSideColumn = 26; // pixels
@@ -134,3 +136,5 @@ QString UniHookMenu::captionOf(const QAction* action)
 {
     return action->property(kCaptionProperty).toString();
 }
+
+} // namespace lumo

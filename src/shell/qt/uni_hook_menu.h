@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+namespace lumo {
+
 // Popup menu whose item captions are VNI-typed (kept as the action's
 // "caption" property, shown in Vietnamese) and which draws itself in the
 // XP look of the tray: a green gradient side column, light-green selected
@@ -18,3 +20,5 @@ public:
 
     static QString captionOf(const QAction* action);
 };
+
+} // namespace lumo

@@ -7,6 +7,8 @@
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 namespace {
 
 constexpr int kBulletGap = 4; // pixels between bullet and text
@@ -80,3 +82,5 @@ void UniLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+} // namespace lumo

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+namespace lumo {
+
 // Static text with a VNI-typed caption, shown in Vietnamese. The shown text
 // is the QLabel text, so screen readers announce exactly what is on screen.
 // An optional bullet glyph is painted in its own colour left of the text.
@@ -38,3 +40,5 @@ private:
     QChar m_bulletGlyph;
     QColor m_bulletColor;
 };
+
+} // namespace lumo

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace lumo {
+
 namespace {
 
 constexpr int kButtonMask = 0x0F;
@@ -83,3 +85,5 @@ int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int fla
             return choice.code;
     return MsgResult::Cancel;
 }
+
+} // namespace lumo

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace lumo {
+
 // Message-box flags: one button set plus one icon.
 namespace MsgBox {
 inline constexpr int Ok = 0;
@@ -32,3 +34,5 @@ inline constexpr int No = 7;
 // in a Yes/No box. An empty title falls back to the application's
 // own name.
 int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int flags);
+
+} // namespace lumo

@@ -3,6 +3,8 @@
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 UniOption::UniOption(QWidget* parent) : QRadioButton(parent)
 {
     setFont(tahomaFont());
@@ -44,3 +46,5 @@ void UniOption::setBackColor(const QColor& color)
     setPalette(pal);
     setAutoFillBackground(true);
 }
+
+} // namespace lumo

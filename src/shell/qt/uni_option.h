@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRadioButton>
 
+namespace lumo {
+
 // Option button of a group with a VNI-typed caption. value() tells whether
 // it is the chosen one; picked() follows a choice by the user only.
 class UniOption : public QRadioButton {
@@ -30,3 +32,5 @@ signals:
 private:
     QString m_caption;
 };
+
+} // namespace lumo

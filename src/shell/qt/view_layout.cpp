@@ -6,6 +6,8 @@
 
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 void makeReadable(QWidget* widget)
 {
     widget->setFocusPolicy(Qt::TabFocus);
@@ -28,3 +30,5 @@ void showTextStart(QComboBox* list)
     if (list->lineEdit())
         list->lineEdit()->setCursorPosition(0);
 }
+
+} // namespace lumo

@@ -5,6 +5,8 @@
 class QComboBox;
 class QWidget;
 
+namespace lumo {
+
 // The views are laid out in twips, 15 to a pixel at 96 dots per inch.
 constexpr int twips(int t)
 {
@@ -28,3 +30,5 @@ void showTextStart(QComboBox* list);
 
 // The dotted frame of focused labels inside `root`.
 void showReadableFocus(QWidget* root);
+
+} // namespace lumo

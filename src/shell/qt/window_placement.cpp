@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace lumo {
+
 void SetTopMost(QWidget* window, bool topMost)
 {
     Qt::WindowFlags flags = window->windowFlags();
@@ -29,3 +31,5 @@ void SetLayeredColorKey(QWidget* window, QRgb key)
     window->render(&background, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     window->setMask(QBitmap::fromImage(background.createMaskFromColor(key, Qt::MaskInColor)));
 }
+
+} // namespace lumo

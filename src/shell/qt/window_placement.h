@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace lumo {
+
 // Keeps `window` above ordinary windows (or lets it be covered again), and
 // shows it if hidden, without activating it.
 void SetTopMost(QWidget* window, bool topMost);
@@ -12,3 +14,5 @@ void SetTopMost(QWidget* window, bool topMost);
 // skin, without the child controls) see-through and click-through. Nothing
 // else becomes translucent. Call again when the background changes.
 void SetLayeredColorKey(QWidget* window, QRgb key);
+
+} // namespace lumo

@@ -11,11 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
+
+namespace lumo {
+
 class UniButton;
 class UniFrame;
 class UniOption;
-
-namespace lumo {
 
 class ToolsPage;
 

@@ -4,9 +4,9 @@
 #include "tools/memory_release.h"
 #include "tools/tool_services.h"
 
-class UniButton;
-
 namespace lumo {
+
+class UniButton;
 
 class ReleaseProgressBar;
 

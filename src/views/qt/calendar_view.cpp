@@ -9,9 +9,11 @@
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_label.h"
+#include "shell/qt/view_layout.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
-#include "shell/qt/view_layout.h"
+
+namespace lumo {
 
 namespace {
 
@@ -42,8 +44,7 @@ QComboBox* selector(QWidget* parent, const QRect& place, const char* tip)
 
 } // namespace
 
-CalendarView::CalendarView(QWidget* frame, lumo::CalendarState& state, QWidget* cardSlot)
-    : QWidget(frame), m_state(state)
+CalendarView::CalendarView(QWidget* frame, CalendarState& state, QWidget* cardSlot) : QWidget(frame), m_state(state)
 {
     setGeometry(frame->rect());
     createGrid();
@@ -71,10 +72,10 @@ void CalendarView::createGrid()
         box->setFont(tahomaFont(8.25, true));
         box->setText(vniText(QString::fromLatin1(kWeekdayCaptions[c])));
     }
-    for (int i = 0; i < lumo::MonthGrid::kCells; ++i) {
+    for (int i = 0; i < MonthGrid::kCells; ++i) {
         const int r = i / 7;
         const int c = i % 7;
-        auto* cell = new DayCell(lumo::isWeekendColumn(i) ? kWeekendText : kWeekdayText, this);
+        auto* cell = new DayCell(isWeekendColumn(i) ? kWeekendText : kWeekdayText, this);
         cell->setObjectName(QStringLiteral("lblDate%1").arg(i));
         cell->setGeometry(twipsRect(90 + 480 * c, 420 + 420 * r, 495, 435));
         connect(cell, &DayCell::clicked, this, [this, i] { lblDateClick(i); });
@@ -112,7 +113,7 @@ void CalendarView::showToday(const QDate& today)
 
 void CalendarView::showMonthOf(const QDate& today)
 {
-    m_state.shownMonthKey = std::string(lumo::EnglishMonthName(today.month()));
+    m_state.shownMonthKey = std::string(EnglishMonthName(today.month()));
     m_state.shownYearKey = std::to_string(today.year());
     fillMonthGrid(m_state.shownMonthKey, today.year());
 }
@@ -120,7 +121,7 @@ void CalendarView::showMonthOf(const QDate& today)
 void CalendarView::showYearOf(const QDate& today)
 {
     FillYearList(today.year());
-    m_state.selCentury = lumo::centuryOf(today.year());
+    m_state.selCentury = centuryOf(today.year());
 }
 
 void CalendarView::showMonthListOf(const QDate& today)
@@ -130,7 +131,7 @@ void CalendarView::showMonthListOf(const QDate& today)
 
 void CalendarView::fillDayList()
 {
-    lumo::FillDayList(m_state);
+    FillDayList(m_state);
 }
 
 void CalendarView::showDayOf(const QDate& today)
@@ -139,12 +140,12 @@ void CalendarView::showDayOf(const QDate& today)
     m_state.selYear = today.year();
     m_state.selDay = today.day();
     m_state.dayListText = std::to_string(today.day());
-    m_state.selCentury = lumo::centuryOf(today.year());
+    m_state.selCentury = centuryOf(today.year());
 }
 
 void CalendarView::showCardOf(const QDate& today)
 {
-    hienthilich(lumo::DateValue::fromYmd(today.year(), today.month(), today.day()));
+    hienthilich(DateValue::fromYmd(today.year(), today.month(), today.day()));
 }
 
 void CalendarView::xoa()
@@ -155,13 +156,13 @@ void CalendarView::xoa()
 
 void CalendarView::fillMonthGrid(const std::string& monthName, int year)
 {
-    lumo::FillMonthGrid(m_grid, monthName, year);
+    FillMonthGrid(m_grid, monthName, year);
     showGrid();
 }
 
 void CalendarView::showGrid()
 {
-    for (int i = 0; i < lumo::MonthGrid::kCells; ++i) {
+    for (int i = 0; i < MonthGrid::kCells; ++i) {
         DayCell* cell = m_cells[static_cast<std::size_t>(i)];
         cell->setDayText(fromStd(m_grid.cells[static_cast<std::size_t>(i)]));
         cell->setHighlighted(i == m_grid.highlighted);
@@ -181,9 +182,9 @@ void CalendarView::fillMonthList(int month)
 {
     m_cmbMonth->clear();
     for (int m = 1; m <= 12; ++m)
-        m_cmbMonth->addItem(fromStd(std::string(lumo::MonthNamePlain(m))));
+        m_cmbMonth->addItem(fromStd(std::string(MonthNamePlain(m))));
     m_state.selMonth = month;
-    setMonthListText(fromStd(std::string(lumo::MonthNamePlain(month))));
+    setMonthListText(fromStd(std::string(MonthNamePlain(month))));
 }
 
 void CalendarView::setYearListText(const QString& text)
@@ -203,17 +204,17 @@ void CalendarView::setMonthListText(const QString& text)
     showTextStart(m_cmbMonth);
 }
 
-void CalendarView::hienthilich(lumo::DateValue date)
+void CalendarView::hienthilich(DateValue date)
 {
-    const lumo::DayCardTexts texts = lumo::hienthilich(date, m_state.selMonth, m_state.selYear, m_state.selCentury);
+    const DayCardTexts texts = lumo::hienthilich(date, m_state.selMonth, m_state.selYear, m_state.selCentury);
     if (texts.lunarDate)
-        lumo::storeLunar(m_state, *texts.lunarDate);
+        storeLunar(m_state, *texts.lunarDate);
     m_card->showTexts(texts);
 }
 
 void CalendarView::highlightText(const QString& text)
 {
-    m_grid.highlighted = lumo::cellWithText(m_grid, text.toStdString());
+    m_grid.highlighted = cellWithText(m_grid, text.toStdString());
     showGrid();
 }
 
@@ -234,7 +235,7 @@ void CalendarView::setSelectorsVisible(bool visible)
 void CalendarView::cmbYearClick(int index)
 {
     const int year = m_cmbYear->itemText(index).toInt();
-    m_state.selCentury = lumo::centuryOf(year);
+    m_state.selCentury = centuryOf(year);
     m_state.selYear = year;
     refillAfterSelection();
 }
@@ -248,14 +249,14 @@ void CalendarView::cmbMonthClick(int index)
 
 void CalendarView::refillAfterSelection()
 {
-    lumo::FillDayList(m_state);
-    m_state.shownMonthKey = std::string(lumo::EnglishMonthName(m_state.selMonth));
+    FillDayList(m_state);
+    m_state.shownMonthKey = std::string(EnglishMonthName(m_state.selMonth));
     m_state.shownYearKey = std::to_string(m_state.selYear);
     lumo::xoa(m_grid);
     fillMonthGrid(m_state.shownMonthKey, m_state.selYear);
     // The card keeps its day number; past the month's end it runs on.
     const int cardDay = m_card->texts().ngaylich.empty() ? 1 : std::stoi(m_card->texts().ngaylich);
-    hienthilich(lumo::DateValue::fromYmd(m_state.selYear, m_state.selMonth, cardDay));
+    hienthilich(DateValue::fromYmd(m_state.selYear, m_state.selMonth, cardDay));
 }
 
 void CalendarView::lblDateClick(int index)
@@ -264,5 +265,7 @@ void CalendarView::lblDateClick(int index)
     showGrid();
     const std::string& text = m_grid.cells[static_cast<std::size_t>(index)];
     if (!text.empty())
-        hienthilich(lumo::DateValue::fromYmd(m_state.selYear, m_state.selMonth, std::stoi(text)));
+        hienthilich(DateValue::fromYmd(m_state.selYear, m_state.selMonth, std::stoi(text)));
 }
+
+} // namespace lumo

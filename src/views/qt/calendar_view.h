@@ -10,6 +10,9 @@
 #include "views/month_grid_model.h"
 
 class QComboBox;
+
+namespace lumo {
+
 class DayCardView;
 class DayCell;
 class UniLabel;
@@ -26,7 +29,7 @@ public:
 
     // The grid and the selectors go on `frame`; the day card on `cardSlot`,
     // which then takes the card's place in the frame, or on the frame too.
-    CalendarView(QWidget* frame, lumo::CalendarState& state, QWidget* cardSlot = nullptr);
+    CalendarView(QWidget* frame, CalendarState& state, QWidget* cardSlot = nullptr);
 
     // The start-up for `today`: the steps below in order.
     void showToday(const QDate& today);
@@ -44,7 +47,7 @@ public:
     void fillMonthGrid(const std::string& monthName, int year);
     void FillYearList(int currentYear);
     void fillMonthList(int month);
-    void hienthilich(lumo::DateValue date);
+    void hienthilich(DateValue date);
     // The cell whose text is exactly `text` gets the highlight, all others none.
     void highlightText(const QString& text);
     void setYearListText(const QString& text);
@@ -54,7 +57,7 @@ public:
     void setCardVisible(bool visible);
     void setSelectorsVisible(bool visible);
 
-    const lumo::MonthGrid& grid() const { return m_grid; }
+    const MonthGrid& grid() const { return m_grid; }
     DayCardView* card() const { return m_card; }
     DayCell* cell(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
     QComboBox* yearList() const { return m_cmbYear; }
@@ -71,12 +74,14 @@ private:
     // Steps shared by both selectors once selMonth and selYear are set.
     void refillAfterSelection();
 
-    lumo::CalendarState& m_state;
-    lumo::MonthGrid m_grid;
-    std::array<DayCell*, lumo::MonthGrid::kCells> m_cells{};
+    CalendarState& m_state;
+    MonthGrid m_grid;
+    std::array<DayCell*, MonthGrid::kCells> m_cells{};
     DayCardView* m_card = nullptr;
     QComboBox* m_cmbYear = nullptr;
     QComboBox* m_cmbMonth = nullptr;
     UniLabel* m_yearLabel = nullptr;
     UniLabel* m_monthLabel = nullptr;
 };
+
+} // namespace lumo

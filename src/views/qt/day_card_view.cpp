@@ -8,6 +8,8 @@
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
 
+namespace lumo {
+
 const QColor DayCardView::kWeekendColor{192, 0, 0};
 
 namespace {
@@ -88,7 +90,7 @@ UniLabel* DayCardView::addLine(int top, int height, const QFont& font)
     return line;
 }
 
-void DayCardView::showTexts(const lumo::DayCardTexts& texts)
+void DayCardView::showTexts(const DayCardTexts& texts)
 {
     m_texts = texts;
     m_thanglich1->setCaption(QString::fromStdString(texts.thanglich1));
@@ -104,3 +106,5 @@ void DayCardView::showTexts(const lumo::DayCardTexts& texts)
           static_cast<QLabel*>(m_namlich1), static_cast<QLabel*>(m_ngaythanglich1), static_cast<QLabel*>(m_tengayam1)})
         setTextColor(line, color);
 }
+
+} // namespace lumo

@@ -6,6 +6,9 @@
 
 class QFrame;
 class QLabel;
+
+namespace lumo {
+
 class UniLabel;
 
 // The tear-off page of one day (`lichto(1)`) with its grey edge
@@ -20,8 +23,8 @@ public:
     // Placed at the card's spot inside the calendar frame `parent`.
     explicit DayCardView(QWidget* parent);
 
-    void showTexts(const lumo::DayCardTexts& texts);
-    const lumo::DayCardTexts& texts() const { return m_texts; }
+    void showTexts(const DayCardTexts& texts);
+    const DayCardTexts& texts() const { return m_texts; }
 
     UniLabel* thanglich1() const { return m_thanglich1; }
     QLabel* ngaylich() const { return m_ngaylich; }
@@ -40,5 +43,7 @@ private:
     UniLabel* m_namlich1 = nullptr;
     UniLabel* m_ngaythanglich1 = nullptr;
     UniLabel* m_tengayam1 = nullptr;
-    lumo::DayCardTexts m_texts;
+    DayCardTexts m_texts;
 };
+
+} // namespace lumo

@@ -6,6 +6,8 @@
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 
+namespace lumo {
+
 const QColor DayCell::kHighlight{255, 255, 128};
 
 namespace {
@@ -54,3 +56,5 @@ void DayCell::paintEvent(QPaintEvent*)
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }
+
+} // namespace lumo

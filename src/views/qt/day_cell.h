@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+namespace lumo {
+
 // One cell of the month grid: a framed box with a centred day number (or
 // nothing) on white or on the highlight yellow. It takes the keyboard focus
 // and is pressed with Space like a button; its accessible name is its text.
@@ -26,3 +28,5 @@ private:
     QColor m_textColor;
     bool m_highlighted = false;
 };
+
+} // namespace lumo

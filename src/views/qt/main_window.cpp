@@ -20,6 +20,8 @@
 #include "widgets/gradient_panel.h"
 #include "widgets/tab_strip.h"
 
+namespace lumo {
+
 namespace {
 
 constexpr QRgb kColourKey = qRgb(255, 0, 0);
@@ -217,9 +219,9 @@ void MainWindow::showCalendarFrameOnly()
         frame(f)->hide();
 }
 
-void MainWindow::convertToday(const lumo::DateValue& today)
+void MainWindow::convertToday(const DateValue& today)
 {
-    lumo::storeLunar(state, lumo::lunar(today));
+    storeLunar(state, lunar(today));
 }
 
 void MainWindow::setUpTabs()
@@ -279,3 +281,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     emit unloaded();
 }
+
+} // namespace lumo

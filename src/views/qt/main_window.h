@@ -9,6 +9,8 @@
 #include "views/calendar_state.h"
 #include "views/view_switch.h"
 
+namespace lumo {
+
 class GradientPanel;
 class TabStrip;
 class UniButton;
@@ -29,12 +31,12 @@ public:
 
     // The shown solar date, the lunar date last converted and the day's
     // activities, which the views share.
-    lumo::CalendarState state;
+    CalendarState state;
 
     // Start-up pieces, run by the start-up sequence in its order.
     void hideSearchPanel(); // with the window itself
     void showCalendarFrameOnly();
-    void convertToday(const lumo::DateValue& today);
+    void convertToday(const DateValue& today);
     void setUpTabs();
     void applyColourKey();
 
@@ -86,3 +88,5 @@ private:
     std::array<QWidget*, 13> m_frames{};
     std::array<std::function<void()>, kTabCount + 1> m_preparations;
 };
+
+} // namespace lumo

@@ -10,8 +10,10 @@
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_msg_box.h"
 #include "shell/qt/uni_option.h"
-#include "views/qt/calendar_view.h"
 #include "shell/qt/view_layout.h"
+#include "views/qt/calendar_view.h"
+
+namespace lumo {
 
 namespace {
 
@@ -46,7 +48,7 @@ UniOption* option(QWidget* parent, const QString& caption, int y)
 
 } // namespace
 
-SearchPanel::SearchPanel(QWidget* frame, lumo::CalendarState& state, CalendarView& calendar)
+SearchPanel::SearchPanel(QWidget* frame, CalendarState& state, CalendarView& calendar)
     : UniFrame(QStringLiteral("Ti2m nga2y"), frame), m_state(state), m_calendar(calendar)
 {
     setObjectName(QStringLiteral("list1"));
@@ -140,30 +142,30 @@ void SearchPanel::cmdnhaydenClick()
 {
     if (m_timdl->value()) {
         const Typed t = typed("timnd", "timtd", "timnad");
-        jump(lumo::solarJump(t.boxes(), lumo::shownYear(m_state)));
+        jump(solarJump(t.boxes(), shownYear(m_state)));
     } else if (m_timal->value()) {
         const Typed t = typed("timna", "timta", "Timnaa");
-        jump(lumo::lunarJump(t.boxes(), lumo::shownYear(m_state)));
+        jump(lunarJump(t.boxes(), shownYear(m_state)));
     } else if (m_timtheoviec->value()) {
         countSpan();
     }
 }
 
-void SearchPanel::jump(const lumo::JumpDecision& decision)
+void SearchPanel::jump(const JumpDecision& decision)
 {
     if (!decision.target) {
         showMessage(decision.message);
         return;
     }
-    const lumo::JumpTarget& t = *decision.target;
+    const JumpTarget& t = *decision.target;
     m_calendar.setYearListText(QString::fromStdString(t.yearListText));
     m_calendar.setMonthListText(QString::fromStdString(t.monthListText));
     m_state.dayListText = t.dayListText;
-    m_state.selCentury = lumo::centuryOf(t.year);
+    m_state.selCentury = centuryOf(t.year);
     m_state.selMonth = t.month;
     m_state.selYear = t.year;
     m_state.selDay = t.day;
-    m_state.shownMonthKey = std::string(lumo::EnglishMonthName(t.month));
+    m_state.shownMonthKey = std::string(EnglishMonthName(t.month));
     m_state.shownYearKey = std::to_string(t.year);
     m_calendar.xoa();
     m_calendar.fillMonthGrid(m_state.shownMonthKey, t.year);
@@ -176,15 +178,17 @@ void SearchPanel::countSpan()
 {
     const Typed from = typed("ngayvl", "thangvl", "namvl");
     const Typed to = typed("ngayvl1", "thangvl1", "namvl1");
-    const lumo::SpanDecision decision = lumo::spanCount(from.boxes(), to.boxes(), lumo::shownYear(m_state));
-    if (decision.message != lumo::SearchMessage::None)
+    const SpanDecision decision = spanCount(from.boxes(), to.boxes(), shownYear(m_state));
+    if (decision.message != SearchMessage::None)
         showMessage(decision.message);
     else if (decision.text)
         m_kc->setCaption(QString::fromStdString(*decision.text));
 }
 
-void SearchPanel::showMessage(lumo::SearchMessage message)
+void SearchPanel::showMessage(SearchMessage message)
 {
-    UniMsgBox(window(), telexText(QString::fromStdString(std::string(lumo::searchMessageText(message)))),
-              QString::fromStdString(std::string(lumo::searchMessageTitle(message))), MsgBox::Notice);
+    UniMsgBox(window(), telexText(QString::fromStdString(std::string(searchMessageText(message)))),
+              QString::fromStdString(std::string(searchMessageTitle(message))), MsgBox::Notice);
 }
+
+} // namespace lumo

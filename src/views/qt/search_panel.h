@@ -5,6 +5,9 @@
 #include "views/date_search.h"
 
 class QLineEdit;
+
+namespace lumo {
+
 class CalendarView;
 class UniButton;
 class UniLabel;
@@ -17,7 +20,7 @@ class SearchPanel : public UniFrame {
     Q_OBJECT
 
 public:
-    SearchPanel(QWidget* frame, lumo::CalendarState& state, CalendarView& calendar);
+    SearchPanel(QWidget* frame, CalendarState& state, CalendarView& calendar);
 
     UniOption* timdl() const { return m_timdl; }
     UniOption* timal() const { return m_timal; }
@@ -41,15 +44,15 @@ private:
     // The texts of three boxes, kept for one decision.
     struct Typed {
         std::string day, month, year;
-        lumo::DateBoxes boxes() const { return {day, month, year}; }
+        DateBoxes boxes() const { return {day, month, year}; }
     };
     Typed typed(const char* day, const char* month, const char* year) const;
-    void jump(const lumo::JumpDecision& decision);
+    void jump(const JumpDecision& decision);
     void countSpan();
     void timtheoviecPicked();
-    void showMessage(lumo::SearchMessage message);
+    void showMessage(SearchMessage message);
 
-    lumo::CalendarState& m_state;
+    CalendarState& m_state;
     CalendarView& m_calendar;
     UniOption* m_timdl = nullptr;
     UniOption* m_timal = nullptr;
@@ -57,3 +60,5 @@ private:
     UniButton* m_cmdnhayden = nullptr;
     UniLabel* m_kc = nullptr;
 };
+
+} // namespace lumo

@@ -6,6 +6,8 @@
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_label.h"
 
+namespace lumo {
+
 namespace {
 
 constexpr int kTextLeft = 118;
@@ -48,3 +50,5 @@ void Splash::paintEvent(QPaintEvent*)
     p.setPen(QColor(120, 120, 120));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace lumo

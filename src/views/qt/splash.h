@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace lumo {
+
 // The start-up splash: white, framed, the program's picture at the left,
 // its title, version and a loading line. No behaviour of its own.
 class Splash : public QWidget {
@@ -15,3 +17,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace lumo

@@ -9,6 +9,8 @@
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
 
+using namespace lumo;
+
 namespace {
 
 constexpr const char* kValueNames[] = {"mn", "tcngay", "gt", "gx", "ht", "hx", "nenlam1", "kylam1", "tk"};
@@ -35,9 +37,9 @@ protected:
             values.push_back(view->value(name)->caption().toStdString());
         return values;
     }
-    static std::vector<std::string> modelValues(lumo::DateValue date)
+    static std::vector<std::string> modelValues(DateValue date)
     {
-        const lumo::AlmanacTexts t = lumo::hienthi(date);
+        const AlmanacTexts t = hienthi(date);
         return {t.mn, t.tcngay, t.gt, t.gx, t.ht, t.hx, t.nenlam1, t.kylam1, t.tk};
     }
     static void choose(QComboBox* list, int index)
@@ -46,7 +48,7 @@ protected:
         emit list->activated(index);
     }
 
-    lumo::CalendarState state;
+    CalendarState state;
     QWidget* frame = nullptr;
     AlmanacView* view = nullptr;
 };
@@ -65,7 +67,7 @@ TEST_F(AlmanacViewTest, OpeningFillsEachListOnceAndShowsTheShownDate)
     EXPECT_EQ(view->Namlm()->currentText(), "2007");
     EXPECT_EQ(view->thanglm()->currentText(), "Hai");
     EXPECT_EQ(view->Ngaylm()->currentText(), "18");
-    EXPECT_EQ(shownValues(), modelValues(lumo::DateValue::fromYmd(2007, 2, 18)));
+    EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(2007, 2, 18)));
     EXPECT_EQ(view->value("gt")->text(), QStringLiteral("3h-5h, 5h-7h, 9h-11h, 15h-17h, 19h-21h, 21h-23h."));
     EXPECT_EQ(view->value("tk")->text(), QStringLiteral("Vũ Thủy"));
     EXPECT_EQ(view->value("tcngay")->text(), QStringLiteral("Ngày Hoàng đạo"));
@@ -93,7 +95,7 @@ TEST_P(AlmanacListClick, RefreshesForTheDateOfTheThreeLists)
     view->prepare();
     QComboBox* lists[] = {view->Namlm(), view->thanglm(), view->Ngaylm()};
     choose(lists[c.list], c.index);
-    EXPECT_EQ(shownValues(), modelValues(lumo::DateValue::fromYmd(c.year, c.month, c.day)));
+    EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(c.year, c.month, c.day)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, AlmanacListClick,
@@ -109,7 +111,7 @@ TEST_F(AlmanacViewTest, TheDayListKeepsTheMonthItWasFilledFor)
     ASSERT_EQ(view->Ngaylm()->count(), 31);
     choose(view->Ngaylm(), 30);
     choose(view->thanglm(), 1); // February of a common year: the 31st runs to 3 March
-    EXPECT_EQ(shownValues(), modelValues(lumo::DateValue::fromYmd(2007, 3, 3)));
+    EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(2007, 3, 3)));
 }
 
 TEST_F(AlmanacViewTest, TextThatNamesNoDateShowsNothingNew)

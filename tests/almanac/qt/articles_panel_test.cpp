@@ -12,6 +12,8 @@
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
 
+using namespace lumo;
+
 namespace {
 
 class ArticlesPanelTest : public ::testing::Test {
@@ -60,7 +62,7 @@ TEST_F(ArticlesPanelTest, BuildingArticleScrollsWithinItsBounds)
 {
     click(panel->Option4());
     click(panel->scrollUpButton());
-    EXPECT_EQ(panel->xuatxuTop(), lumo::kArticleTopStart);
+    EXPECT_EQ(panel->xuatxuTop(), kArticleTopStart);
     EXPECT_EQ(panel->xuatxu()->y(), 2);
 
     click(panel->scrollDownButton(), 36);
@@ -90,16 +92,16 @@ TEST_F(ArticlesPanelTest, ArticlesHaveTheirSubjectsAndSizes)
         const char* opening;
         std::vector<const char*> mentions;
     } articles[] = {
-        {lumo::kYearArticle,
+        {kYearArticle,
          1318,
          "Tho6ng tin ve62 tu72ng na8m se4 d9u7o75c co61 ga81ng ca65p nha65t theo tu72ng phie6n ba3n",
          {"Đinh Hợi", "17 tháng 2 năm 2007", "Hỷ thần", "Tài thần", "giờ tốt", "Lumo"}},
-        {lumo::kBuildingArticle,
+        {kBuildingArticle,
          2245,
          "                                     Cho5n tuo63i xa6y nha2",
          {"Kim Lâu", "Hoang ốc", "Tam Tai", "Thân, Tý, Thìn", "Dần, Ngọ, Tuất", "Tỵ, Dậu, Sửu", "Hợi, Mão, Mùi",
           "12, 15, 17, 19, 21, 24", "69, 71, 73, 75", "12, 14, 15, 18, 21", "69, 72, 74, 75"}},
-        {lumo::kChoosingDayArticle,
+        {kChoosingDayArticle,
          1015,
          "Muo61n cho5n nga2y to61t d9e63 du2ng ne6n chu1 y1 pha6n loa5i nhu7 sau:",
          {"mùng 5, 14 và 23", "tháng Giêng ngày Thân", "tháng 5 ngày Tý", "tháng Chạp ngày Mùi", "Xây dựng"}},

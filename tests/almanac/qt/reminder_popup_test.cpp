@@ -10,12 +10,14 @@
 #include "support/modal.h"
 #include "support/qstring_print.h"
 
+using namespace lumo;
+
 namespace {
 
-lumo::ReminderTexts sampleTexts()
+ReminderTexts sampleTexts()
 {
-    const lumo::DayCardTexts card = lumo::hienthilich(lumo::DateValue::fromYmd(2007, 2, 17), 2, 2007, 21);
-    return lumo::reminderTexts(card, lumo::Activities{"Tie65c Tu2ng", "Chu74a be65nh"});
+    const DayCardTexts card = hienthilich(DateValue::fromYmd(2007, 2, 17), 2, 2007, 21);
+    return reminderTexts(card, Activities{"Tie65c Tu2ng", "Chu74a be65nh"});
 }
 
 TEST(ReminderPopup, ShowsTheDayAndItsActivities)

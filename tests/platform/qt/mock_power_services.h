@@ -30,7 +30,7 @@ public:
 
 signals:
     // Right after the call has been added to the log.
-    void recorded(const lumo::RecordedCall& call);
+    void recorded(const RecordedCall& call);
 
 protected:
     void record(const QString& method, const QVariantList& arguments);

@@ -12,6 +12,8 @@
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_option.h"
 
+using namespace lumo;
+
 namespace {
 
 struct CaptionCase {

@@ -8,6 +8,8 @@
 #include "shell/qt/uni_msg_box.h"
 #include "support/modal.h"
 
+using namespace lumo;
+
 namespace {
 
 const QString kYes = QStringLiteral("&C\u00F3");

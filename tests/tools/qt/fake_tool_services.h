@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tools/fake_memory_source.h"
-#include "platform/qt/fakes/fake_clock.h"
 #include "platform/fakes/fake_monitor_power.h"
 #include "platform/fakes/fake_power_actions.h"
-#include "platform/qt/fakes/fake_program_launcher.h"
 #include "platform/fakes/fake_tone_player.h"
+#include "platform/qt/fakes/fake_clock.h"
+#include "platform/qt/fakes/fake_program_launcher.h"
+#include "tools/fake_memory_source.h"
 #include "tools/tool_services.h"
 
 namespace lumo {

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "tools/qt/fake_tool_services.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_frame.h"
 #include "shell/qt/uni_option.h"
 #include "support/modal.h"
+#include "tools/qt/fake_tool_services.h"
 #include "tools/qt/release_progress_bar.h"
 #include "tools/qt/timed_action_view.h"
 #include "tools/qt/tools_page.h"

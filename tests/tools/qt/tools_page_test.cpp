@@ -3,11 +3,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "tools/qt/fake_tool_services.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_msg_box.h"
 #include "support/modal.h"
+#include "tools/qt/fake_tool_services.h"
 #include "tools/qt/release_progress_bar.h"
 #include "tools/qt/tools_page.h"
 

@@ -12,6 +12,8 @@
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
 
+using namespace lumo;
+
 namespace {
 
 class CalendarViewTest : public ::testing::Test {
@@ -26,14 +28,14 @@ protected:
     QStringList cellTexts() const
     {
         QStringList texts;
-        for (int i = 0; i < lumo::MonthGrid::kCells; ++i)
+        for (int i = 0; i < MonthGrid::kCells; ++i)
             texts << view->cell(i)->text();
         return texts;
     }
     int highlightedCells() const
     {
         int n = 0;
-        for (int i = 0; i < lumo::MonthGrid::kCells; ++i)
+        for (int i = 0; i < MonthGrid::kCells; ++i)
             n += view->cell(i)->isHighlighted() ? 1 : 0;
         return n;
     }
@@ -43,7 +45,7 @@ protected:
         emit list->activated(index);
     }
 
-    lumo::CalendarState state;
+    CalendarState state;
     QWidget* frame = nullptr;
     CalendarView* view = nullptr;
 };

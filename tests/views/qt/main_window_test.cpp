@@ -15,6 +15,8 @@
 #include "views/web_address.h"
 #include "widgets/tab_strip.h"
 
+using namespace lumo;
+
 namespace {
 
 using enum Frame;

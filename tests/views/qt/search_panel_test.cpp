@@ -20,6 +20,8 @@
 #include "views/qt/day_cell.h"
 #include "views/qt/search_panel.h"
 
+using namespace lumo;
+
 namespace {
 
 const QString kOk = QStringLiteral("&C\u00F3");
@@ -46,7 +48,7 @@ protected:
     }
     int highlighted() const
     {
-        for (int i = 0; i < lumo::MonthGrid::kCells; ++i)
+        for (int i = 0; i < MonthGrid::kCells; ++i)
             if (calendar->cell(i)->isHighlighted())
                 return i;
         return -1;
@@ -77,7 +79,7 @@ protected:
             *title = seen->title;
         return seen->text;
     }
-    lumo::CalendarState state;
+    CalendarState state;
     QWidget* frame = nullptr;
     CalendarView* calendar = nullptr;
     SearchPanel* panel = nullptr;

@@ -4,6 +4,8 @@
 
 #include "platform/qt/url_opener.h"
 
+namespace lumo {
+
 // Records every address instead of opening it; fails on demand.
 class FakeUrlOpener : public UrlOpener {
 public:
@@ -16,3 +18,5 @@ public:
     QList<QUrl> opened;
     bool succeed = true;
 };
+
+} // namespace lumo
