@@ -13,7 +13,8 @@ std::string DateSpanText(DateValue first, DateValue second)
             std::swap(a, b);
         const CivilDate ca = a.civil();
         const CivilDate cb = b.civil();
-        // month + day / 100 only orders (month, day) pairs.
+        // Whether a falls later in its year than b does, by (month, day): then
+        // the last year of the span is not whole.
         const bool aLaterInYear = ca.month != cb.month ? ca.month > cb.month : ca.day > cb.day;
         int years = 0;
         if (ca.year != cb.year)

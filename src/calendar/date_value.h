@@ -12,7 +12,8 @@ struct CivilDate {
     friend constexpr auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
-// Serial day of 1899-12-30; 1900-01-01 is serial 2.
+// Serial day of 1970-01-01, the epoch of std::chrono::sys_days. Serials count
+// days from 1899-12-30 (serial 0); 1900-01-01 is serial 2.
 inline constexpr int kSerialOf1970 = 25569;
 
 // Days since 1899-12-30 of a valid proleptic Gregorian date. No range check.

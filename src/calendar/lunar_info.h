@@ -10,7 +10,7 @@ namespace lumo {
 //   bits 4-15  regular months 12..1 (month 1 in bit 15): set = 30 days, clear = 29
 //   bit  16    the leap month has 30 days
 //   bits 17-22 day of the solar year (0 = 1 January) on which the year begins
-// Decoded only by the queries of lunar_table.h and by the month index of lunar.cpp.
+// Read only through the decoders below.
 inline constexpr std::array<std::uint32_t, 300> lunarInfo = {
     0x3C4BD8, 0x624AE0, 0x4CA570, 0x3854D5, 0x5CD260, 0x44D950, 0x315554, 0x5656A0, 0x409AD0, 0x2A55D2, // 1900
     0x504AE0, 0x3AA5B6, 0x60A4D0, 0x48D250, 0x33D255, 0x58B540, 0x42D6A0, 0x2CADA2, 0x5295B0, 0x3F4977, // 1910
@@ -46,5 +46,31 @@ inline constexpr std::array<std::uint32_t, 300> lunarInfo = {
 
 static_assert(lunarInfo.size() == 2199 - 1900 + 1);
 static_assert(lunarInfo[0] == 0x3C4BD8 && lunarInfo[299] == 0x33D556);
+
+// Regular month m (1..12) is bit 16 - m of a year's word.
+inline constexpr std::array<std::uint32_t, 12> monthMask = {32768, 16384, 8192, 4096, 2048, 1024,
+                                                            512,   256,   128,  64,   32,   16};
+
+// The leap month L of a year's word, [0, 12]; 0 when the year has none.
+constexpr int leapMonthOf(std::uint32_t word)
+{
+    return static_cast<int>(word & 0xF);
+}
+
+// Days of the leap month, 29 or 30; meaningful only when leapMonthOf(word) != 0.
+constexpr int leapMonthLength(std::uint32_t word)
+{
+    return (word & 0x10000) ? 30 : 29;
+}
+
+// Days of regular month `month` (1..12), 29 or 30.
+constexpr int regularMonthLength(std::uint32_t word, int month)
+{
+    return (word & monthMask[static_cast<std::size_t>(month - 1)]) ? 30 : 29;
+}
+
+// 1900: leap month 8 of 29 days after regular months of 29, 30, 29 ... days.
+static_assert(leapMonthOf(lunarInfo[0]) == 8 && leapMonthLength(lunarInfo[0]) == 29 &&
+              regularMonthLength(lunarInfo[0], 2) == 30);
 
 } // namespace lumo

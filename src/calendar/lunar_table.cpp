@@ -20,15 +20,13 @@ int LeapMonth(int year)
 {
     if (year < kFirstLunarYear)
         return 0;
-    return static_cast<int>(wordOf(year) & 0xF);
+    return leapMonthOf(wordOf(year));
 }
 
 int LeapDay(int year)
 {
     const std::uint32_t word = wordOf(year);
-    if ((word & 0xF) == 0)
-        return 0;
-    return (word & 0x10000) ? 30 : 29;
+    return leapMonthOf(word) == 0 ? 0 : leapMonthLength(word);
 }
 
 int MonthDays(int year, int month)
@@ -36,15 +34,15 @@ int MonthDays(int year, int month)
     const std::uint32_t word = wordOf(year);
     if (month < 1 || month > 12)
         throw RangeError("lunar month " + std::to_string(month) + " is outside 1..12");
-    return (word & monthMask[static_cast<std::size_t>(month - 1)]) ? 30 : 29;
+    return regularMonthLength(word, month);
 }
 
 int YearDays(int year)
 {
     const std::uint32_t word = wordOf(year);
-    int days = 348;
-    for (const std::uint32_t mask : monthMask)
-        days += (word & mask) ? 1 : 0;
+    int days = 0;
+    for (int month = 1; month <= 12; ++month)
+        days += regularMonthLength(word, month);
     return days + LeapDay(year);
 }
 

@@ -10,10 +10,6 @@ namespace lumo {
 inline constexpr int kFirstLunarYear = 1900;
 inline constexpr int kLastLunarYear = 2199;
 
-// Regular month m (1..12) is bit 16 - m of a year's word.
-inline constexpr std::array<std::uint32_t, 12> monthMask = {32768, 16384, 8192, 4096, 2048, 1024,
-                                                            512,   256,   128,  64,   32,   16};
-
 // Leap month number (0 when none). 0 for any year before 1900; throws
 // RangeError after 2199.
 int LeapMonth(int year);

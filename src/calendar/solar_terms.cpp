@@ -8,8 +8,15 @@
 namespace lumo {
 namespace {
 
-// 1900-01-06 13:03:56 local time, as a serial day.
+// Mean-motion solar terms: each term keeps a fixed offset (termMinutes) from
+// the year's first term, and the years advance by the mean tropical year.
+// Accurate to within a day over 1900..2199, which is all a day name needs.
+
+// Minor cold (term 0) of 1900: 1900-01-06 13:03:56 local time, as a serial
+// day: 7 + (13 * 3600 + 3 * 60 + 56) / 86400.
 constexpr double kFirstTermMoment = 7.544398148148148;
+static_assert(kFirstTermMoment - 7 - (13 * 3600 + 3 * 60 + 56) / 86400.0 < 1e-12);
+// The mean tropical year near 1900, 365.2421988 days, in minutes.
 constexpr double kMeanYearMinutes = 525948.766245;
 
 } // namespace
@@ -26,6 +33,10 @@ int STerm(int year, int n)
 
 std::string_view TIETKHI(DateValue date)
 {
+    // A term is named on the day before its STerm day, so E is tomorrow. The
+    // month comes from the day after E; the two differ only when E is a
+    // month's last day, where no term falls (even terms fall on days 3..10,
+    // odd ones on 18..25), so either gives the same name.
     const CivilDate e = civilFromSerial(date.dayNumber() + 1);
     const int month = civilFromSerial(date.dayNumber() + 2).month;
     const int k1 = 2 * (month - 1);
