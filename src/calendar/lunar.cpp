@@ -1,12 +1,13 @@
 #include "calendar/lunar.h"
 
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "calendar/calendar_error.h"
 #include "calendar/lunar_table.h"
+#include "shell/typed_number.h"
 
 namespace lumo {
 namespace {
@@ -32,7 +33,7 @@ struct MonthStart {
 constexpr int kLeapYearCount = [] {
     int n = 0;
     for (const std::uint32_t word : lunarInfo)
-        n += (word & 0xF) != 0;
+        n += leapMonthOf(word) != 0;
     return n;
 }();
 constexpr int kMonthCount = 12 * static_cast<int>(lunarInfo.size()) + kLeapYearCount;
@@ -45,13 +46,13 @@ constexpr auto kMonths = [] {
     std::size_t i = 0;
     for (int year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
         const std::uint32_t word = lunarInfo[static_cast<std::size_t>(year - kFirstLunarYear)];
-        const int leapMonth = static_cast<int>(word & 0xF);
+        const int leapMonth = leapMonthOf(word);
         for (int m = 1; m <= 12; ++m) {
             months[i++] = {offset, static_cast<std::int16_t>(year), static_cast<std::int8_t>(m), false};
-            offset += (word & monthMask[static_cast<std::size_t>(m - 1)]) ? 30 : 29;
+            offset += regularMonthLength(word, m);
             if (m == leapMonth) {
                 months[i++] = {offset, static_cast<std::int16_t>(year), static_cast<std::int8_t>(m), true};
-                offset += (word & 0x10000) ? 30 : 29;
+                offset += leapMonthLength(word);
             }
         }
     }
@@ -106,18 +107,10 @@ bool isPlainDecimal(std::string_view text)
 // The numeric value of a request text: a whole number, blanks around it allowed.
 int numberOf(std::string_view text, std::string_view what)
 {
-    std::string_view t = text;
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+')
-        t.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || error != std::errc{} || end != t.data() + t.size())
+    const std::optional<int> value = wholeNumber(text);
+    if (!value)
         throw InputError("the lunar " + std::string(what) + " '" + std::string(text) + "' is not a whole number");
-    return value;
+    return *value;
 }
 
 } // namespace
