@@ -15,6 +15,9 @@ constexpr std::array<std::string_view, 12> kVni = {"Mo65t", "Hai",  "Ba",    "Tu
 constexpr std::array<std::string_view, 12> kEnglish = {"January",   "February", "March",    "April",
                                                        "May",       "June",     "July",     "August",
                                                        "September", "October",  "November", "December"};
+// By WeekdayOf, 1 = Sunday .. 7 = Saturday.
+constexpr std::array<std::string_view, 7> kWeekdaysVni = {"Chu3 Nha65t", "Thu71 Hai ",  "Thu71 Ba ",  "Thu71 Tu7 ",
+                                                          "Thu71 Na8m ", "Thu71 Sa1u ", "Thu71 Ba3y "};
 
 std::string_view entry(const std::array<std::string_view, 12>& names, int month)
 {
@@ -36,6 +39,11 @@ int intFloor(double x)
 }
 
 } // namespace
+
+std::string_view WeekdayNameVni(int weekday)
+{
+    return weekday >= 1 && weekday <= 7 ? kWeekdaysVni[static_cast<std::size_t>(weekday - 1)] : std::string_view{};
+}
 
 std::string_view MonthNamePlain(int month)
 {

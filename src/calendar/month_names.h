@@ -18,6 +18,11 @@ int MonthIndexOfName(std::string_view name);
 // Length of solar month 1..12 in `year`; 0 for another month number.
 int DaysOfMonth(int month, int year);
 
+// VNI-typed weekday caption by WeekdayOf's number, 1 = Sunday .. 7 =
+// Saturday, as the day card writes it: "Chu3 Nha65t", "Thu71 Hai " .. "Thu71
+// Ba3y " (Monday to Saturday end in a blank); empty for other numbers.
+std::string_view WeekdayNameVni(int weekday);
+
 // Weekday 0 = Sunday .. 6 = Saturday (Zeller-style rule).
 int WeekdayIndex(int day, int month, int year);
 

@@ -9,15 +9,13 @@
 #include "almanac/day_officer.h"
 #include "almanac/directions.h"
 #include "calendar/lunar.h"
+#include "calendar/month_names.h"
 #include "calendar/solar_terms.h"
 #include "calendar/stem_branch.h"
 #include "shell/vietnamese_text.h"
 
 namespace lumo::cli {
 namespace {
-
-constexpr std::string_view kWeekdays[] = {"Chu3 Nha65t", "Thu71 Hai",  "Thu71 Ba",  "Thu71 Tu7",
-                                          "Thu71 Na8m",  "Thu71 Sa1u", "Thu71 Ba3y"};
 
 std::size_t displayWidth(std::string_view utf8)
 {
@@ -38,13 +36,15 @@ std::string dayReport(DateValue date)
 {
     const CivilDate c = date.civil();
     const LunarDate l = lunar(date);
-    const int weekday = WeekdayOf(c.day, c.month, c.year, c.year / 100 + 1);
+    std::string_view weekday = WeekdayNameVni(WeekdayOf(c.day, c.month, c.year, c.year / 100 + 1));
+    if (weekday.ends_with(' '))
+        weekday.remove_suffix(1);
     const Activities activities = viec(date);
 
     // (VNI-typed label, VNI-typed value)
     std::vector<std::pair<std::string, std::string>> rows = {
-        {"Du7o7ng li5ch:", std::string(kWeekdays[weekday - 1]) + ", " + twoDigits(c.day) + "/" + twoDigits(c.month) +
-                               "/" + std::to_string(c.year)},
+        {"Du7o7ng li5ch:",
+         std::string(weekday) + ", " + twoDigits(c.day) + "/" + twoDigits(c.month) + "/" + std::to_string(c.year)},
         {"A6m li5ch:", "Nga2y " + std::to_string(l.day) + " tha1ng " + std::to_string(l.month) +
                            std::string(leapMark(l)) + " na8m " + std::to_string(l.year)},
         {"Na8m:", std::string(cannam(date)) + " " + std::string(chinam(date))},

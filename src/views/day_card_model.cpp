@@ -1,20 +1,10 @@
 #include "views/day_card_model.h"
 
-#include <array>
-#include <string_view>
-
 #include "calendar/calendar_error.h"
 #include "calendar/month_names.h"
 #include "calendar/stem_branch.h"
 
 namespace lumo {
-namespace {
-
-// By WeekdayOf, 1 = Sunday .. 7 = Saturday.
-constexpr std::array<std::string_view, 7> kWeekdayTexts = {"Chu3 Nha65t", "Thu71 Hai ",  "Thu71 Ba ",  "Thu71 Tu7 ",
-                                                           "Thu71 Na8m ", "Thu71 Sa1u ", "Thu71 Ba3y "};
-
-} // namespace
 
 std::string signedNumberText(int n)
 {
@@ -32,8 +22,7 @@ DayCardTexts hienthilich(DateValue date, int selMonth, int selYear, int selCentu
     }
 
     const int w = WeekdayOf(civil.day, civil.month, civil.year, selCentury);
-    if (w >= 1 && w <= 7)
-        card.thulich1 = kWeekdayTexts[static_cast<std::size_t>(w - 1)];
+    card.thulich1 = WeekdayNameVni(w);
     card.weekend = w == 1 || w == 7;
     card.thanglich1 = "Tha1ng " + std::string(MonthNameVni(selMonth)) + "-" + signedNumberText(selYear);
     card.ngaylich = std::to_string(civil.day);
