@@ -11,12 +11,12 @@
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
+#include "shell/qt/win_colour.h"
 
 namespace lumo {
 
 namespace {
 
-const QColor kBack{192, 255, 192};
 const QColor kListCaption{255, 0, 255};
 const QColor kRowCaption{0, 0, 192};
 const QColor kFrame4Caption{255, 128, 128};
@@ -24,7 +24,7 @@ const QColor kFrame4Caption{255, 128, 128};
 void fillBack(QWidget* w)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, kBack);
+    pal.setColor(QPalette::Window, winColour(kBoardGreen));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -138,7 +138,7 @@ void AlmanacView::prepare()
     showTextStart(m_thanglm);
 
     m_Namlm->clear();
-    for (int y = kFirstYear; y <= kLastYear; ++y)
+    for (int y = kFirstListYear; y <= kLastListYear; ++y)
         m_Namlm->addItem(QString::number(y));
     m_Namlm->setCurrentIndex(m_Namlm->findText(QString::number(m_state.selYear)));
     m_Namlm->setEditText(QString::number(m_state.selYear));

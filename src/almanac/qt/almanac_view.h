@@ -22,9 +22,6 @@ class AlmanacView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFirstYear = 1900;
-    static constexpr int kLastYear = 2050;
-
     AlmanacView(QWidget* frame, CalendarState& state);
 
     // The view preparation of the tab: refill the three lists for the shown

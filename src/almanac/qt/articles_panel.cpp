@@ -15,12 +15,11 @@
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
+#include "shell/qt/win_colour.h"
 
 namespace lumo {
 
 namespace {
-
-const QColor kColumnBack{192, 255, 192};
 
 void fillBack(QWidget* w, const QColor& color)
 {
@@ -45,7 +44,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(kArti
     column->setObjectName(QStringLiteral("Label23"));
     column->setGeometry(twipsRect(60, 330, 885, 2655));
     column->setFrameShape(QFrame::Box);
-    fillBack(column, kColumnBack);
+    fillBack(column, winColour(kBoardGreen));
 
     m_option3 = addOption(180, 390, 675, 585, 0, "Xem cac thong tin co ban ve nam nay(se duoc cap nhat thuong xuyen)",
                           QStringLiteral("Na8m nay"), twipsRect(90, 1050, 810, 195));
@@ -63,7 +62,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(kArti
     m_huongnha = new QWidget(this);
     m_huongnha->setObjectName(QStringLiteral("huongnha"));
     m_huongnha->setGeometry(twipsRect(990, 330, 5175, 2685));
-    fillBack(m_huongnha, kColumnBack);
+    fillBack(m_huongnha, winColour(kBoardGreen));
     m_xuatxu = addArticle(m_huongnha, twipsRect(0, m_xuatxuTop, 4845, 5685), kBuildingArticle);
     m_xuatxu->setObjectName(QStringLiteral("xuatxu"));
     m_xuatxu->resize(m_xuatxu->width(), std::max(m_xuatxu->height(), m_xuatxu->heightForWidth(m_xuatxu->width())));

@@ -14,14 +14,12 @@
 #include "shell/qt/uni_frame.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_msg_box.h"
+#include "shell/qt/view_layout.h"
 #include "shell/qt/win_colour.h"
 
 namespace lumo {
 namespace {
 
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2050;
-constexpr std::uint32_t kFrameBackground = 12648384;
 constexpr std::uint32_t kLegendText = 12583104;
 // The legend's samples are not quite the curves' colours.
 constexpr std::uint32_t kLegendSamples[] = {0, 32768, 12582912, 16776960};
@@ -76,7 +74,7 @@ void fillNumbers(QComboBox* box, int first, int last)
 BioView::BioView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(413, 205);
-    setBackground(this, QColor(192, 255, 192));
+    setBackground(this, winColour(kBoardGreen));
     createChart();
     createLegend();
     createInputPanel();
@@ -92,7 +90,7 @@ void BioView::createLegend()
 {
     auto* legend = new QWidget(this);
     legend->setGeometry(4, 177, 405, 26);
-    setBackground(legend, winColour(kFrameBackground));
+    setBackground(legend, winColour(kBoardGreen));
     for (std::size_t i = 0; i < kBioCycles.size(); ++i) {
         const int x = 6 + int(i) * 100;
         (new LegendSample(kLegendSamples[i], legend))->move(x, 8);
@@ -138,9 +136,9 @@ void BioView::prepare(const QDate& today)
 
     fillNumbers(m_ts1, 1, 12);
     m_ts1->setEditText(QStringLiteral("12"));
-    fillNumbers(m_nams1, kFirstYear, kLastYear);
+    fillNumbers(m_nams1, kFirstListYear, kLastListYear);
     m_nams1->setEditText(QStringLiteral("1987"));
-    fillNumbers(m_nams2, kFirstYear, kLastYear);
+    fillNumbers(m_nams2, kFirstListYear, kLastListYear);
     fillNumbers(m_ns1, 1, DaysOfMonth(m_ts1->currentText().toInt(), today.year()));
     m_ns1->setEditText(QStringLiteral("1"));
 

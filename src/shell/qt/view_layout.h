@@ -7,6 +7,10 @@ class QWidget;
 
 namespace lumo {
 
+// The years every year list offers.
+inline constexpr int kFirstListYear = 1900;
+inline constexpr int kLastListYear = 2050;
+
 // The views are laid out in twips, 15 to a pixel at 96 dots per inch.
 constexpr int twips(int t)
 {

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kTickMs = 1000;
 constexpr int kSignalMs = 500;
-constexpr std::uint32_t kAppBoxBackground = 12648384;
 constexpr std::uint32_t kAppBoxText = 16711935;
 
 const QString kToolsCaption = QStringLiteral("Giai Phong RAM.............");
@@ -79,7 +78,7 @@ TimedActionView::TimedActionView(ToolServices services, QWidget* parent) : QWidg
     setFixedSize(413, 205);
     setToolTip(QStringLiteral("Tinh nang hen gio cao cap"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 192));
+    pal.setColor(QPalette::Window, winColour(kBoardGreen));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -194,7 +193,7 @@ void TimedActionView::createActionFrame()
     m_txtApp->setToolTip(QStringLiteral("Duong dan cua chuong trinh hien thoi"));
     m_txtApp->setGeometry(8, 88, 238, 22);
     QPalette pal = m_txtApp->palette();
-    pal.setColor(QPalette::Base, winColour(kAppBoxBackground));
+    pal.setColor(QPalette::Base, winColour(kBoardGreen));
     pal.setColor(QPalette::Text, winColour(kAppBoxText));
     m_txtApp->setPalette(pal);
 

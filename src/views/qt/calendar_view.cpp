@@ -172,7 +172,7 @@ void CalendarView::showGrid()
 void CalendarView::FillYearList(int currentYear)
 {
     m_cmbYear->clear();
-    for (int y = kFirstYear; y <= kLastYear; ++y)
+    for (int y = kFirstListYear; y <= kLastListYear; ++y)
         m_cmbYear->addItem(QString::number(y));
     m_state.selYear = currentYear;
     setYearListText(QString::number(currentYear));

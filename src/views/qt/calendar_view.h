@@ -24,9 +24,6 @@ class CalendarView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFirstYear = 1900;
-    static constexpr int kLastYear = 2050;
-
     // The grid and the selectors go on `frame`; the day card on `cardSlot`,
     // which then takes the card's place in the frame, or on the frame too.
     CalendarView(QWidget* frame, CalendarState& state, QWidget* cardSlot = nullptr);

@@ -15,6 +15,7 @@
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_msg_box.h"
+#include "shell/qt/win_colour.h"
 #include "shell/qt/window_placement.h"
 #include "views/web_address.h"
 #include "widgets/gradient_panel.h"
@@ -25,7 +26,6 @@ namespace lumo {
 namespace {
 
 constexpr QRgb kColourKey = qRgb(255, 0, 0);
-const QColor kFrameGreen(192, 255, 192);
 const QColor kStripGreen(199, 255, 199);
 const QColor kPanelText(0, 128, 0);
 const QRect kTabMainRect(52, 96, 419, 233);
@@ -59,7 +59,7 @@ QWidget* makeFrame(QWidget* parent, const QString& tooltip)
     frame->setGeometry(kFrameRect);
     frame->setAutoFillBackground(true);
     QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, kFrameGreen);
+    pal.setColor(QPalette::Window, winColour(kBoardGreen));
     frame->setPalette(pal);
     frame->setToolTip(tooltip);
     return frame;
@@ -69,7 +69,7 @@ GradientPanel* makePanel(QWidget* parent, const QString& tooltip)
 {
     auto* panel = new GradientPanel(parent);
     panel->setGeometry(kFrameRect);
-    panel->setColorBottom(kFrameGreen);
+    panel->setColorBottom(winColour(kBoardGreen));
     panel->setForeColor(kPanelText);
     panel->setFont(uiFont(QStringLiteral("Arial"), 8.25, true));
     panel->setToolTip(tooltip);

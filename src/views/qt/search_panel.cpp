@@ -11,13 +11,13 @@
 #include "shell/qt/uni_msg_box.h"
 #include "shell/qt/uni_option.h"
 #include "shell/qt/view_layout.h"
+#include "shell/qt/win_colour.h"
 #include "views/qt/calendar_view.h"
 
 namespace lumo {
 
 namespace {
 
-const QColor kPanelBack{192, 255, 192};
 const QColor kOptionText{0, 0, 255};
 const QColor kJumpLabel{0, 192, 192};
 const QColor kSpanLabel{255, 0, 255};
@@ -53,7 +53,7 @@ SearchPanel::SearchPanel(QWidget* frame, CalendarState& state, CalendarView& cal
 {
     setObjectName(QStringLiteral("list1"));
     setGeometry(twipsRect(3510, 120, 2625, 2925));
-    setBackColor(kPanelBack);
+    setBackColor(winColour(kBoardGreen));
 
     m_timdl = option(this, QStringLiteral("Theo du7o7ng li5ch:"), 16);
     addDateRow(34, {"timnd", "timtd", "timnad"}, {"1", "1", "2007"}, QString(), QStringLiteral("du7o7ng li5ch"),
