@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/activities.h"
+#include "almanac/almanac_fixtures.h"
 #include "almanac/day_officer.h"
 
 using namespace lumo;
@@ -17,8 +18,6 @@ TEST(Activities, ByOfficer)
     EXPECT_EQ(third.avoid, "Xua61t vo61n , nha65p tra5ch , kie65n ca1o");
 
     // Kien's row keeps its doubled spaces.
-    for (int s = DateValue::fromYmd(2007, 1, 1).dayNumber(); s < DateValue::fromYmd(2007, 1, 13).dayNumber(); ++s)
-        if (Trucdate(DateValue(s)) == "Kie61n") {
-            EXPECT_EQ(viec(DateValue(s)).advice, "Xua61t ha2nh  , Cu7o71i Ho3i ,  La2m nha2 , Thi cu73");
-        }
+    const DateValue kien = firstDayWhere([](DateValue d) { return Trucdate(d) == "Kie61n"; });
+    EXPECT_EQ(viec(kien).advice, "Xua61t ha2nh  , Cu7o71i Ho3i ,  La2m nha2 , Thi cu73");
 }

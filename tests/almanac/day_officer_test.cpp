@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "almanac/almanac_fixtures.h"
 #include "almanac/day_officer.h"
 #include "calendar/stem_branch.h"
 
@@ -35,13 +36,8 @@ TEST(DayOfficer, ElementsOfTheCycle)
     };
     const Case cases[] = {{0, 0, "Kim"},   {1, 1, "Kim"},   {2, 2, "Ho3a"},
                           {4, 4, "Mo65c"}, {6, 6, "Tho63"}, {2, 0, "Thu3y"}};
-    for (int s = DateValue::fromYmd(2007, 1, 1).dayNumber(), n = 0; n < 60; ++s, ++n) {
-        const DateValue d(s);
-        for (const Case& c : cases)
-            if (dayStemIndex(d) == c.stem && dayBranchIndex(d) == c.branch) {
-                EXPECT_EQ(menhngay(d), c.element) << c.stem << " " << c.branch;
-            }
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(menhngay(dayNamed(c.stem, c.branch)), c.element) << c.stem << " " << c.branch;
 }
 
 // Kien falls on the days whose branch is the month's branch, which moves on

@@ -41,12 +41,15 @@ TEST(Directions, Examples)
 TEST(Directions, OverTheCycle)
 {
     int withBad = 0;
+    int canhOrNham = 0;
     for (int s = DateValue::fromYmd(2007, 1, 1).dayNumber(), n = 0; n < 60; ++s, ++n) {
         const DateValue d(s);
         withBad += !Huongxau(d).empty();
         if (dayStemIndex(d) == Canh || dayStemIndex(d) == Nham) {
+            ++canhOrNham;
             EXPECT_NE(Huongtot(d).find(","), std::string_view::npos) << s;
         }
     }
     EXPECT_EQ(withBad, 44);
+    EXPECT_EQ(canhOrNham, 12);
 }
