@@ -73,16 +73,12 @@ TEST_F(App, StartsInOrderAndShowsTheCalendarTab)
 TEST_F(App, FailingStepApologisesAndEnds)
 {
     app->startup().setStep(12, [] { throw std::runtime_error("broken"); });
-    QString title;
-    QStringList lines;
-    whenModal([&](QWidget* box) {
-        title = box->windowTitle();
-        lines = qobject_cast<QMessageBox*>(box)->text().split(QLatin1Char('\n'));
-        buttonWithText(box, QStringLiteral("&C\u00F3"))->click();
-    });
-    EXPECT_FALSE(app->start());
+    bool started = true;
+    const SeenBox seen = answerBox([&] { started = app->start(); }, kYes);
+    const QStringList lines = seen.text.split(QLatin1Char('\n'));
+    EXPECT_FALSE(started);
     EXPECT_EQ(steps.back(), 12);
-    EXPECT_EQ(title, QString::fromUtf16(u"Xin lỗi huynh đệ"));
+    EXPECT_EQ(seen.title, QString::fromUtf16(u"Xin lỗi huynh đệ"));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QString::fromUtf16(u"Do trình độ tại hạ còn non kém nên đã xảy ra lỗi"));
     EXPECT_TRUE(lines[3].contains(QStringLiteral("https://lichlumo.example/"))) << lines[3].toStdString();
@@ -97,19 +93,14 @@ TEST_F(App, SecondStartShowsTheNoticeAndAddsNoIcon)
     app->mainWindow()->hide();
 
     Application second(opener, lockFolder.path());
-    QString title;
-    QString text;
-    whenModal([&](QWidget* box) {
-        title = box->windowTitle();
-        text = qobject_cast<QMessageBox*>(box)->text();
-        buttonWithText(box, QStringLiteral("&C\u00F3"))->click();
-    });
-    EXPECT_FALSE(second.start());
+    bool started = true;
+    const SeenBox seen = answerBox([&] { started = second.start(); }, kYes);
+    EXPECT_FALSE(started);
     EXPECT_EQ(second.tray(), nullptr);
     EXPECT_EQ(second.mainWindow(), nullptr);
-    EXPECT_EQ(title, QString::fromUtf16(u"Thông báo"));
-    EXPECT_EQ(text, QString::fromUtf16(u"Chương trình đã được kích hoạt rồi!\n"
-                                       u"Nó đang thường trú dưới khay hệ thống!"));
+    EXPECT_EQ(seen.title, QString::fromUtf16(u"Thông báo"));
+    EXPECT_EQ(seen.text, QString::fromUtf16(u"Chương trình đã được kích hoạt rồi!\n"
+                                            u"Nó đang thường trú dưới khay hệ thống!"));
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // No notification area here: the first instance shows itself.
         EXPECT_TRUE(waitUntil([&] { return app->mainWindow()->isVisible(); }));

@@ -99,25 +99,11 @@ start_tray_host() {
   wait_for 5 xdotool search --class trayer >/dev/null || fail "trayer did not start"
 }
 
-# A dbus-daemon of the suite's own, exported as the system bus. No service
-# folders, so nothing is ever started on demand. A policy narrower than
-# allow-all keeps the program's first bus call waiting at start-up.
+# A dbus-daemon of the suite's own, exported as the system bus
+# (tests/support/private_bus.conf).
 start_private_bus() {
-  cat >"$e2e_work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <listen>unix:tmpdir=$e2e_work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-  dbus-daemon --config-file="$e2e_work/bus.conf" --nofork --nopidfile --print-address=3 \
-    3>"$e2e_work/bus-address" 2>"$e2e_work/bus.log" &
+  dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../support/private_bus.conf" --nofork --nopidfile \
+    --print-address=3 3>"$e2e_work/bus-address" 2>"$e2e_work/bus.log" &
   track_last_job
   wait_for 5 test -s "$e2e_work/bus-address" || fail "the private bus did not start"
   DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$e2e_work/bus-address")

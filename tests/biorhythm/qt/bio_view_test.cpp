@@ -41,29 +41,10 @@ QStringList numbers(int first, int last)
     return out;
 }
 
-struct Seen {
-    QString title;
-    QString text;
-    int boxes = 0;
-};
-
 // Clicks the OK button; answers and records any message box it raises.
-Seen clickOk(BioView& view)
+SeenBox clickOk(BioView& view)
 {
-    Seen seen;
-    whenModal(
-        [&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            ++seen.boxes;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            box->buttons().front()->click();
-        },
-        1000);
-    view.okButton()->click();
-    waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
-    return seen;
+    return answerBox([&] { view.okButton()->click(); });
 }
 
 } // namespace
@@ -97,8 +78,8 @@ TEST(BioView, OkDrawsCurvesThatSurviveRepaintsUntilPreparedAgain)
     view.prepare(kToday);
     ASSERT_TRUE(view.inputPanel()->isVisible());
 
-    const Seen seen = clickOk(view);
-    EXPECT_EQ(seen.boxes, 0);
+    const SeenBox seen = clickOk(view);
+    EXPECT_EQ(seen.count, 0);
     EXPECT_FALSE(view.inputPanel()->isVisible());
     const int drawn = curvePixels(*view.chart());
     EXPECT_GT(drawn, 1000);
@@ -144,9 +125,9 @@ TEST_P(BioViewBadDate, ShowsTheMessageAndLeavesTheChartCleared)
     view.ns1()->setEditText(QString::fromUtf8(c.day));
     view.ts1()->setEditText(QString::fromUtf8(c.month));
     view.nams1()->setEditText(QString::fromUtf8(c.year));
-    const Seen seen = clickOk(view);
+    const SeenBox seen = clickOk(view);
 
-    EXPECT_EQ(seen.boxes, 1);
+    EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.title, "Khong hieu??");
     EXPECT_EQ(seen.text,
               telexText(QStringLiteral("Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi .Mong casc haj "

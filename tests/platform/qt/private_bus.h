@@ -2,12 +2,10 @@
 
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace lumo {
 
-// A dbus-daemon of the test's own: no service directories (nothing is ever
-// auto-started), every call allowed, listening in a private folder.
+// A dbus-daemon of the test's own, configured by tests/support/private_bus.conf.
 class PrivateBus {
 public:
     PrivateBus();
@@ -19,7 +17,6 @@ public:
     QString address() const { return m_address; }
 
 private:
-    QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;
 };

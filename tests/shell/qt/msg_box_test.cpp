@@ -12,9 +12,6 @@ using namespace lumo;
 
 namespace {
 
-const QString kYes = QStringLiteral("&C\u00F3");
-const QString kNo = QStringLiteral("&Kh\u00F4ng");
-
 enum class Press { Yes, No, Escape, CloseBox };
 
 struct BoxCase {
@@ -38,9 +35,7 @@ TEST_P(MsgBoxTest, ShowsVietnameseButtonsAndReturnsTheCode)
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     QFont seenFont;
 
-    whenModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
+    const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
         seenTitle = box->windowTitle();
         seenText = box->text();
         seenIcon = box->icon();
@@ -87,13 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MsgBox, EmptyTitleShowsTheProgramNameNotAPlaceholder)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lich lumo phien ban 1.0"));
-    QString seenTitle;
-    whenModal([&](QWidget* box) {
-        seenTitle = box->windowTitle();
-        buttonWithText(box, kYes)->click();
-    });
-    UniMsgBox(nullptr, QStringLiteral("x"), QString(), MsgBox::Notice);
-    EXPECT_EQ(seenTitle, QStringLiteral("Lich lumo phien ban 1.0"));
+    const SeenBox seen = answerBox([] { UniMsgBox(nullptr, QStringLiteral("x"), QString(), MsgBox::Notice); }, kYes);
+    EXPECT_EQ(seen.title, QStringLiteral("Lich lumo phien ban 1.0"));
 }
 
 } // namespace

@@ -205,9 +205,7 @@ TEST_F(TimedActionViewTest, ChoosingAProgramFillsTheLineAndCancelKeepsIt)
 
     view.optApp()->click();
     QString title, startFolder;
-    whenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    const auto chooser = whenModal<QFileDialog>([&](QFileDialog* dialog) {
         title = dialog->windowTitle();
         startFolder = dialog->directory().absolutePath();
         EXPECT_EQ(dialog->nameFilters(), (QStringList{"Tep chuong trinh (*)", "Tep SH (*.sh)"}));
@@ -219,22 +217,10 @@ TEST_F(TimedActionViewTest, ChoosingAProgramFillsTheLineAndCancelKeepsIt)
     EXPECT_EQ(startFolder, QDir::homePath());
     EXPECT_EQ(view.txtApp()->text(), program);
 
-    QString boxTitle, boxText;
-    whenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        whenModal([&](QWidget* box) {
-            auto* message = qobject_cast<QMessageBox*>(box);
-            ASSERT_NE(message, nullptr);
-            boxTitle = message->windowTitle();
-            boxText = message->text();
-            message->buttons().front()->click();
-        });
-        dialog->reject();
-    });
-    view.cmdApp()->click();
-    EXPECT_EQ(boxTitle, QStringLiteral("Th\u00F4ng b\u00E1o"));
-    EXPECT_EQ(boxText, QStringLiteral("B\u1EA1n ch\u01B0a ch\u1ECDn t\u1EC7p"));
+    const auto cancel = whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    const SeenBox seen = answerBox([&] { view.cmdApp()->click(); });
+    EXPECT_EQ(seen.title, QStringLiteral("Th\u00F4ng b\u00E1o"));
+    EXPECT_EQ(seen.text, QStringLiteral("B\u1EA1n ch\u01B0a ch\u1ECDn t\u1EC7p"));
     EXPECT_EQ(view.txtApp()->text(), program);
 }
 

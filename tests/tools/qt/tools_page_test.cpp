@@ -15,26 +15,10 @@ using namespace lumo;
 
 namespace {
 
-struct Answered {
-    QString title;
-    QString text;
-    int boxes = 0;
-};
-
 // Clicks `button`; the question that follows is answered with `yes`.
-Answered clickAndAnswer(QAbstractButton* button, bool yes)
+SeenBox clickAndAnswer(QAbstractButton* button, bool yes)
 {
-    Answered seen;
-    whenModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        ++seen.boxes;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        buttonWithText(box, yes ? QStringLiteral("&C\u00F3") : QStringLiteral("&Kh\u00F4ng"))->click();
-    });
-    button->click();
-    return seen;
+    return answerBox([&] { button->click(); }, yes ? kYes : kNo);
 }
 
 } // namespace
@@ -106,8 +90,8 @@ TEST(ToolsPage, ImmediatePowerAsksFirstAndCancelDoesNothing)
     for (const Case& c : cases) {
         FakeToolServices fakes;
         ToolsPage page(fakes.services());
-        const Answered seen = clickAndAnswer(c.restart ? page.restartButton() : page.shutdownButton(), c.yes);
-        EXPECT_EQ(seen.boxes, 1);
+        const SeenBox seen = clickAndAnswer(c.restart ? page.restartButton() : page.shutdownButton(), c.yes);
+        EXPECT_EQ(seen.count, 1);
         EXPECT_EQ(seen.title, QStringLiteral("H\u1ECFi"));
         if (c.telex) {
             EXPECT_EQ(seen.text, telexText(QString::fromUtf8(c.telex)));

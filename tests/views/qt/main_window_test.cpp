@@ -139,19 +139,12 @@ TEST_F(Window, HideButtonHides)
 TEST_F(Window, QuitAsksFirst)
 {
     QSignalSpy confirmed(&window, &MainWindow::quitConfirmed);
-    QString title;
-    QString text;
-    for (const auto& [answer, expected] : {std::pair{u"&Không", 0}, std::pair{u"&Có", 1}}) {
-        whenModal([&, answer = answer](QWidget* box) {
-            title = box->windowTitle();
-            text = qobject_cast<QMessageBox*>(box)->text();
-            buttonWithText(box, QString::fromUtf16(answer))->click();
-        });
-        window.cmdquit()->click();
+    for (const auto& [answer, expected] : {std::pair{kNo, 0}, std::pair{kYes, 1}}) {
+        const SeenBox seen = answerBox([&] { window.cmdquit()->click(); }, answer);
         EXPECT_EQ(confirmed.count(), expected);
+        EXPECT_EQ(seen.title, QString::fromUtf16(u"Hỏi"));
+        EXPECT_EQ(seen.text, QString::fromUtf16(u"Thoát khỏi chương trình không ?"));
     }
-    EXPECT_EQ(title, QString::fromUtf16(u"Hỏi"));
-    EXPECT_EQ(text, QString::fromUtf16(u"Thoát khỏi chương trình không ?"));
 }
 
 } // namespace

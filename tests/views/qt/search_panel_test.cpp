@@ -24,8 +24,6 @@ using namespace lumo;
 
 namespace {
 
-const QString kOk = QStringLiteral("&C\u00F3");
-
 class SearchPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,30 +52,12 @@ protected:
         return -1;
     }
     // Clicks the jump button and answers the message box, if one comes.
-    // Returns once the watch for the box has ended, so no watch outlives
-    // its test.
     QString clickAndReadMessage(QString* title = nullptr)
     {
-        struct Seen {
-            QString text;
-            QString title;
-        };
-        auto seen = std::make_shared<Seen>();
-        constexpr int kWatchMs = 200;
-        whenModal(
-            [seen](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                seen->text = box->text();
-                seen->title = box->windowTitle();
-                buttonWithText(box, kOk)->click();
-            },
-            kWatchMs);
-        QTest::mouseClick(panel->cmdnhayden(), Qt::LeftButton);
-        if (seen->text.isEmpty())
-            waitUntil([] { return false; }, kWatchMs + 50);
+        const SeenBox seen = answerBox([&] { QTest::mouseClick(panel->cmdnhayden(), Qt::LeftButton); }, kYes);
         if (title)
-            *title = seen->title;
-        return seen->text;
+            *title = seen.title;
+        return seen.text;
     }
     CalendarState state;
     QWidget* frame = nullptr;
