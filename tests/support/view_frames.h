@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QComboBox>
 #include <QPalette>
 #include <QWidget>
+
+#include "shell/qt/win_colour.h"
 
 namespace lumo {
 
@@ -12,10 +15,18 @@ inline QWidget* makeViewFrame(QWidget* parent = nullptr)
     auto* frame = new QWidget(parent);
     frame->resize(413, 205);
     QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 192));
+    pal.setColor(QPalette::Window, winColour(kBoardGreen));
     frame->setPalette(pal);
     frame->setAutoFillBackground(true);
     return frame;
+}
+
+// Picks entry `index` of a list as the user does: only a choice made by the
+// user (activated) acts, not a change of the current index alone.
+inline void choose(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
 }
 
 } // namespace lumo

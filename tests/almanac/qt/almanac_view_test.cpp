@@ -42,11 +42,6 @@ protected:
         const AlmanacTexts t = hienthi(date);
         return {t.mn, t.tcngay, t.gt, t.gx, t.ht, t.hx, t.nenlam1, t.kylam1, t.tk};
     }
-    static void choose(QComboBox* list, int index)
-    {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
 
     CalendarState state;
     QWidget* frame = nullptr;

@@ -39,11 +39,6 @@ protected:
             n += view->cell(i)->isHighlighted() ? 1 : 0;
         return n;
     }
-    static void choose(QComboBox* list, int index)
-    {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
 
     CalendarState state;
     QWidget* frame = nullptr;
