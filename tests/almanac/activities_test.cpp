@@ -6,6 +6,8 @@
 
 using namespace lumo;
 
+// The advised and forbidden activities of the day officer: 2007-02-17 is an
+// Định day, 3 and 4 February 2007 are Bình days (the term day repeats it).
 TEST(Activities, ByOfficer)
 {
     const Activities a = viec(DateValue::fromYmd(2007, 2, 17));

@@ -12,6 +12,8 @@ using namespace lumo;
 
 namespace {
 
+// 2007-02-18 is lunar 2/1/2007, a Hoàng đạo day of the first month; rain
+// water (Vũ Thủy) falls on 19 February 2007, so it is named the day before.
 TEST(AlmanacView, NineValuesOfTheDay)
 {
     const DateValue date = DateValue::fromYmd(2007, 2, 18);

@@ -10,6 +10,8 @@ namespace {
 enum Branch { Ty, Suu, Dan, Mao, Thin, Ti, Ngo, Mui, Than, Dau, Tuat, Hoi };
 } // namespace
 
+// From the traditional table of Hoàng đạo and Hắc đạo days by lunar month
+// and day branch; a branch in both lists of a month is a Hắc đạo day.
 TEST(Auspicious, DayLabels)
 {
     struct Case {
@@ -37,6 +39,8 @@ TEST(Auspicious, DayLabels)
         EXPECT_EQ(ngayhd(dayOf(c.month, c.branch)), c.label) << "month " << c.month << " branch " << c.branch;
 }
 
+// The bad hour of a day, from the traditional table by lunar month and day
+// branch; "Kho6ng co1" where the table has none.
 TEST(Auspicious, BadHour)
 {
     EXPECT_EQ(gioxau(dayOf(1, Dan)), "Kho6ng co1");

@@ -6,6 +6,10 @@
 
 using namespace lumo;
 
+// Counted by hand: Kiến falls on the day whose branch is the month's branch,
+// the month changing at its first solar term (start of spring on 4 February
+// 2007, minor cold on 6 January 2007); the element is the nạp âm of the
+// day's stem and branch (2007-02-17, Nhâm Ngọ, is Dương Liễu Mộc).
 TEST(DayOfficer, Examples)
 {
     struct Case {

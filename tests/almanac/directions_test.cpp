@@ -10,6 +10,9 @@ enum Stem { Giap, At, Binh, Dinh, Mau, Ky, Canh, Tan, Nham, Quy };
 enum Branch { Ty, Suu, Dan, Mao, Thin, Ti, Ngo, Mui, Than, Dau, Tuat, Hoi };
 } // namespace
 
+// From the traditional table of the directions of the god of joy (hỷ thần)
+// and of wealth (tài thần) by day stem, and of the bad direction by day
+// branch.
 TEST(Directions, Examples)
 {
     struct Case {

@@ -4,6 +4,8 @@
 
 using namespace lumo;
 
+// Counted by hand: whole years from the earlier date, then whole months from
+// that anniversary (a month-end day clamped), then the days left.
 TEST(DateSpan, Examples)
 {
     struct Case {

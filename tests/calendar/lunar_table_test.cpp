@@ -8,6 +8,9 @@
 
 using namespace lumo;
 
+// Rows decoded by hand from the table's words: 1900 = 0x3C4BD8 (leap month
+// 8 of 29 days, months 29, 30, 29, 29, 30, ...), 2004 = 0x2A7552,
+// 2007 = 0x5EA5D0, 2199 = 0x33D556.
 TEST(LunarTable, PublishedRows)
 {
     struct Case {

@@ -13,6 +13,10 @@ DateValue ymd(int y, int m, int d)
 }
 } // namespace
 
+// Tết of 1900 (31 January) and of 2007 (17 February), the leap second month
+// of 2004 and the leap fifth month of 1914 are as Vietnamese calendars of
+// those years print them; the days around them are counted by hand from the
+// table's month lengths, and 2200-02-14 is the table's last day.
 TEST(Lunar, WorkedExamples)
 {
     struct Case {

@@ -6,6 +6,9 @@
 
 using namespace lumo;
 
+// Worked by hand from the mean-motion formula; the 2007 days agree with the
+// astronomical dates of minor cold (6 January), start of spring (4
+// February), spring equinox (21 March) and winter solstice (22 December).
 TEST(SolarTerms, TermDays)
 {
     struct Case {

@@ -14,6 +14,8 @@ DateValue ymd(int y, int m, int d)
 }
 } // namespace
 
+// Canh Tý (1900), Bính Tuất (2006) and Đinh Hợi (2007) are the names every
+// Vietnamese calendar gives those lunar years; the year turns at Tết.
 TEST(StemBranch, YearNamesTurnAtLunarNewYear)
 {
     struct Case {
@@ -34,6 +36,8 @@ TEST(StemBranch, YearNamesTurnAtLunarNewYear)
     EXPECT_THROW(chinam(ymd(2200, 2, 15)), RangeError);
 }
 
+// 1900-01-01 is Giáp Tuất (day 11 of the cycle); the other days are counted
+// from it modulo 60 (2007-02-17, Tết Đinh Hợi, is Nhâm Ngọ).
 TEST(StemBranch, DayNames)
 {
     struct Case {
@@ -69,6 +73,8 @@ TEST(StemBranch, LeapYears)
     EXPECT_FALSE(IsLeapYear(2007));
 }
 
+// 2000-01-01 and 2007-02-17 were Saturdays (7); month 13 and the shift are
+// worked by hand through the doomsday rule.
 TEST(StemBranch, WeekdayOfExamples)
 {
     EXPECT_EQ(WeekdayOf(1, 1, 2000, 21), 7);

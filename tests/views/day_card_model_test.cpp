@@ -7,6 +7,7 @@ using namespace lumo;
 
 namespace {
 
+// 2007-02-17 was a Saturday and Tết Đinh Hợi (lunar 1/1/2007), day Nhâm Ngọ.
 TEST(DayCard, TheFirstDayOfTheYearOfThePig)
 {
     const DayCardTexts card = hienthilich(DateValue::fromYmd(2007, 2, 17), 2, 2007, 21);
