@@ -177,4 +177,22 @@ DateValue TransSolar(std::string_view day, std::string_view month, std::string_v
                         std::string(year));
 }
 
+DateValue solarDateOf(const LunarDate& date)
+{
+    if (date.year < kFirstLunarYear || date.year > kLastLunarYear)
+        throw RangeError("the lunar year " + std::to_string(date.year) + " is outside 1900..2199");
+    const std::size_t first =
+        static_cast<std::size_t>(kYearFirstMonth[static_cast<std::size_t>(date.year - kFirstLunarYear)]);
+    for (std::size_t i = first; kMonths[i].year == date.year; ++i) {
+        if (kMonths[i].month != date.month || kMonths[i].leap != date.leap)
+            continue;
+        const int length = kMonths[i + 1].offset - kMonths[i].offset;
+        if (date.day >= 1 && date.day <= length)
+            return DateValue(static_cast<double>(kFirstDaySerial + kMonths[i].offset + date.day - 1));
+        break;
+    }
+    throw NotFoundError("no solar day carries the lunar date " + std::to_string(date.day) + "/" +
+                        std::to_string(date.month) + std::string(leapMark(date)) + "/" + std::to_string(date.year));
+}
+
 } // namespace lumo

@@ -39,4 +39,11 @@ std::string TransLu(DateValue date);
 // the next lunar year without a match.
 DateValue TransSolar(std::string_view day, std::string_view month, std::string_view year);
 
+// Solar day of an exact lunar date, the leap flag included: {2004, 2, 1,
+// true} is the first day of the leap second month, 2004-03-21. Throws
+// RangeError for a year outside 1900..2199 and NotFoundError for a date the
+// year does not have (day 30 of a 29-day month, a leap month the year lacks,
+// a month or day out of range).
+DateValue solarDateOf(const LunarDate& date);
+
 } // namespace lumo

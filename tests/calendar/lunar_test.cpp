@@ -81,3 +81,24 @@ TEST(Lunar, WholeRangeWalk)
     }
     EXPECT_EQ(monthsSeen, 300 * 12 + 111);
 }
+
+// solarDateOf inverts lunar() on every day of the table, and refuses the
+// dates a year does not have.
+TEST(Lunar, SolarDateOfInvertsLunar)
+{
+    const int first = ymd(1900, 1, 31).dayNumber();
+    const int last = ymd(2200, 2, 14).dayNumber();
+    for (int s = first; s <= last; ++s)
+        ASSERT_EQ(solarDateOf(lunar(DateValue(s))).dayNumber(), s);
+
+    EXPECT_EQ(solarDateOf({2004, 2, 1, true}).civil(), (CivilDate{2004, 3, 21}));
+    EXPECT_EQ(solarDateOf({2004, 2, 1, false}).civil(), (CivilDate{2004, 2, 20}));
+    EXPECT_THROW(solarDateOf({2007, 2, 1, true}), NotFoundError); // 2007 has no leap month
+    EXPECT_THROW(solarDateOf({2004, 3, 1, true}), NotFoundError); // nor a leap third month
+    EXPECT_THROW(solarDateOf({1914, 5, 30, false}), NotFoundError);
+    EXPECT_EQ(solarDateOf({1914, 5, 30, true}).civil(), (CivilDate{1914, 7, 22}));
+    EXPECT_THROW(solarDateOf({2007, 13, 1, false}), NotFoundError);
+    EXPECT_THROW(solarDateOf({2007, 1, 0, false}), NotFoundError);
+    EXPECT_THROW(solarDateOf({1899, 1, 1, false}), RangeError);
+    EXPECT_THROW(solarDateOf({2200, 1, 1, false}), RangeError);
+}
