@@ -1,0 +1,102 @@
+#include "events/event_store.h"
+
+#include <utility>
+
+namespace lumo {
+namespace {
+
+constexpr const char* kFileName = "/events.txt";
+constexpr const char* kTemporaryName = "/events.txt.tmp";
+constexpr const char* kLockName = "/events.lock";
+
+class LockGuard {
+public:
+    LockGuard(FileSystem& files, const std::string& path) : m_files(files), m_handle(files.lock(path)) {}
+    ~LockGuard() { m_files.unlock(m_handle); }
+    LockGuard(const LockGuard&) = delete;
+    LockGuard& operator=(const LockGuard&) = delete;
+
+private:
+    FileSystem& m_files;
+    int m_handle;
+};
+
+} // namespace
+
+EventStore::EventStore(FileSystem& files, std::string folder) : m_files(files), m_folder(std::move(folder))
+{}
+
+std::string EventStore::filePath() const
+{
+    return m_folder + kFileName;
+}
+
+StoreReading EventStore::load()
+{
+    // A rename replaces the file in one step, so reading needs no lock;
+    // only setting an unreadable file aside does.
+    const std::optional<std::string> bytes = m_files.readFile(filePath());
+    if (!bytes)
+        return {};
+    EventsFileReading reading = parseEventsFile(*bytes);
+    if (reading.file)
+        return {std::move(*reading.file), LoadOutcome::Read, {}, 0};
+    LockGuard guard(m_files, m_folder + kLockName);
+    return readLocked();
+}
+
+StoreReading EventStore::update(const std::function<bool(EventsFile&)>& change)
+{
+    m_files.makeFolders(m_folder);
+    LockGuard guard(m_files, m_folder + kLockName);
+    StoreReading reading = readLocked();
+    if (change(reading.file))
+        save(reading.file);
+    return reading;
+}
+
+// Reads again under the lock: another program may have replaced the file.
+StoreReading EventStore::readLocked()
+{
+    const std::optional<std::string> bytes = m_files.readFile(filePath());
+    if (!bytes)
+        return {};
+    EventsFileReading reading = parseEventsFile(*bytes);
+    if (reading.file)
+        return {std::move(*reading.file), LoadOutcome::Read, {}, 0};
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = m_folder + "/events-unreadable-" + std::to_string(n) + ".txt";
+        if (!m_files.exists(aside))
+            break;
+    }
+    m_files.rename(filePath(), aside);
+    m_files.syncFolder(m_folder);
+    return {EventsFile{}, LoadOutcome::SetAside, aside, reading.badLine};
+}
+
+void EventStore::save(const EventsFile& file)
+{
+    const std::string temporary = m_folder + kTemporaryName;
+    m_files.writeSynced(temporary, formatEventsFile(file));
+    m_files.rename(temporary, filePath());
+    m_files.syncFolder(m_folder);
+}
+
+std::string setAsideMessage(const StoreReading& reading, const std::string& filePath)
+{
+    const std::string where = reading.badLine > 0 ? " (sai ở dòng " + std::to_string(reading.badLine) + ")" : "";
+    return "Tệp sự kiện " + filePath + " không đọc được" + where + ", đã được cất nguyên vẹn sang " +
+           reading.setAsidePath + ". Danh sách bắt đầu lại từ trống.";
+}
+
+std::string eventsFolder(const char* xdgDataHome, const char* home)
+{
+    if (xdgDataHome && xdgDataHome[0] == '/')
+        return std::string(xdgDataHome) + "/lichlumo";
+    if (home && home[0] == '/')
+        return std::string(home) + "/.local/share/lichlumo";
+    return {};
+}
+
+} // namespace lumo

@@ -1,0 +1,264 @@
+#include "events/event_store.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "events/faulty_file_system.h"
+#include "events/file_error.h"
+#include "events/posix_file_system.h"
+
+using namespace lumo;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = ::testing::TempDir() + "lichlumo-store-XXXXXX";
+        m_path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_path); }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Event eventNamed(std::string id, std::string name)
+{
+    return {std::move(id), std::move(name), EventKind::Other, {CalendarKind::Lunar, 1, 1, false, {}}, 0, ""};
+}
+
+void add(EventStore& store, const Event& event)
+{
+    store.update([&](EventsFile& file) {
+        file.events.push_back(event);
+        return true;
+    });
+}
+
+std::vector<std::string> names(const EventsFile& file)
+{
+    std::vector<std::string> out;
+    for (const Event& e : file.events)
+        out.push_back(e.name);
+    return out;
+}
+
+int waitFor(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+} // namespace
+
+TEST(EventStore, SavesAndLoads)
+{
+    TempFolder temp;
+    PosixFileSystem files;
+    EventStore store(files, temp.path() + "/a/b/lichlumo");
+    EXPECT_EQ(store.load().outcome, LoadOutcome::NoFile);
+    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/a")); // reading creates nothing
+
+    add(store, eventNamed("00000001", "Giỗ bà"));
+    add(store, eventNamed("00000002", "Giỗ ông"));
+    const StoreReading reading = store.load();
+    EXPECT_EQ(reading.outcome, LoadOutcome::Read);
+    EXPECT_EQ(names(reading.file), (std::vector<std::string>{"Giỗ bà", "Giỗ ông"}));
+    EXPECT_EQ(slurp(store.filePath()), formatEventsFile(reading.file));
+    EXPECT_EQ(std::filesystem::status(store.folder()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+
+    // A change that declines saves nothing.
+    const StoreReading declined = store.update([](EventsFile& file) {
+        file.events.clear();
+        return false;
+    });
+    EXPECT_TRUE(declined.file.events.empty());
+    EXPECT_EQ(store.load().file.events.size(), 2u);
+}
+
+// A file that cannot be read whole is moved aside untouched, under a name
+// not yet taken, and the list starts empty; the next save writes a new file.
+TEST(EventStore, SetsAnUnreadableFileAside)
+{
+    TempFolder temp;
+    PosixFileSystem files;
+    EventStore store(files, temp.path());
+    const std::string garbage = "lichlumo-events 1\n[event a1]\nname = A\nkind = ???\n\xff\x00 the rest";
+    std::ofstream(store.filePath(), std::ios::binary) << garbage;
+
+    const StoreReading first = store.load();
+    EXPECT_EQ(first.outcome, LoadOutcome::SetAside);
+    EXPECT_EQ(first.setAsidePath, temp.path() + "/events-unreadable-1.txt");
+    EXPECT_EQ(first.badLine, 4);
+    EXPECT_TRUE(first.file.events.empty());
+    EXPECT_EQ(slurp(first.setAsidePath), garbage);
+    EXPECT_FALSE(std::filesystem::exists(store.filePath()));
+
+    std::ofstream(store.filePath(), std::ios::binary) << "not an events file";
+    const StoreReading second = store.update([](EventsFile& file) {
+        file.events.push_back(eventNamed("00000001", "Mới"));
+        return true;
+    });
+    EXPECT_EQ(second.outcome, LoadOutcome::SetAside);
+    EXPECT_EQ(second.setAsidePath, temp.path() + "/events-unreadable-2.txt");
+    EXPECT_EQ(slurp(second.setAsidePath), "not an events file");
+    EXPECT_EQ(slurp(first.setAsidePath), garbage);
+    EXPECT_EQ(names(store.load().file), std::vector<std::string>{"Mới"});
+}
+
+// A save that fails at any one file-system call leaves a list that reads
+// whole: the old one, or the new one when only the last flush failed.
+TEST(EventStore, FailureAtEveryStepKeepsAWholeList)
+{
+    TempFolder temp;
+    PosixFileSystem real;
+    EventStore setUp(real, temp.path());
+    add(setUp, eventNamed("00000001", "Cũ"));
+    const EventsFile before = setUp.load().file;
+
+    int steps = 0;
+    {
+        FaultyFileSystem counting(0);
+        EventStore store(counting, temp.path());
+        add(store, eventNamed("00000002", "Mới"));
+        steps = counting.calls();
+        EventStore(real, temp.path()).update([&](EventsFile& file) {
+            file = before;
+            return true;
+        });
+    }
+    ASSERT_GE(steps, 7); // mkdir, lock, read, write, rename, fsync, unlock
+
+    for (int failAt = 1; failAt <= steps; ++failAt) {
+        FaultyFileSystem faulty(failAt);
+        EventStore store(faulty, temp.path());
+        bool failed = false;
+        try {
+            add(store, eventNamed("00000002", "Mới"));
+        } catch (const FileError&) {
+            failed = true;
+        }
+        const StoreReading after = EventStore(real, temp.path()).load();
+        ASSERT_EQ(after.outcome, LoadOutcome::Read) << failAt;
+        const bool isOld = after.file == before;
+        const bool isNew = names(after.file) == std::vector<std::string>{"Cũ", "Mới"};
+        ASSERT_TRUE(isOld || isNew) << failAt;
+        ASSERT_TRUE(isNew || failed) << failAt;
+        EventStore(real, temp.path()).update([&](EventsFile& file) {
+            file = before;
+            return true;
+        });
+    }
+}
+
+// A writer killed at any step, a write cut half way included, leaves a list
+// that reads whole, and its lock goes with it.
+TEST(EventStore, WriterKilledAtEveryStep)
+{
+    TempFolder temp;
+    PosixFileSystem real;
+    EventStore setUp(real, temp.path());
+    add(setUp, eventNamed("00000001", "Cũ"));
+    const EventsFile before = setUp.load().file;
+
+    int killed = 0;
+    for (int killAt = 1; killAt <= 7; ++killAt) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FaultyFileSystem faulty(killAt, true);
+            EventStore store(faulty, temp.path());
+            try {
+                add(store, eventNamed("00000002", "Mới"));
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        const int status = waitFor(child);
+        killed += WIFSIGNALED(status);
+        const StoreReading after = EventStore(real, temp.path()).load();
+        ASSERT_EQ(after.outcome, LoadOutcome::Read) << killAt;
+        const bool isOld = after.file == before;
+        const bool isNew = names(after.file) == std::vector<std::string>{"Cũ", "Mới"};
+        ASSERT_TRUE(isOld || isNew) << killAt;
+        ASSERT_EQ(isOld, killAt <= 5) << killAt; // up to the rename
+        // The lock died with the writer: this does not wait.
+        EventStore(real, temp.path()).update([&](EventsFile& file) {
+            file = before;
+            return true;
+        });
+    }
+    EXPECT_EQ(killed, 6); // every step but the unlock
+}
+
+// Two programs adding at once, each through its own read-modify-write,
+// lose nothing.
+TEST(EventStore, TwoWritersLoseNothing)
+{
+    TempFolder temp;
+    constexpr int kEach = 50;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PosixFileSystem files;
+            EventStore store(files, temp.path());
+            for (int i = 0; i < kEach; ++i) {
+                const std::string id = std::to_string(writer) + "-" + std::to_string(i);
+                add(store, eventNamed(id, "Sự kiện " + id));
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        const int status = waitFor(child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    PosixFileSystem files;
+    const StoreReading after = EventStore(files, temp.path()).load();
+    ASSERT_EQ(after.outcome, LoadOutcome::Read);
+    std::set<std::string> ids;
+    for (const Event& e : after.file.events)
+        ids.insert(e.id);
+    EXPECT_EQ(ids.size(), 2u * kEach);
+}
+
+TEST(EventStore, Folder)
+{
+    EXPECT_EQ(eventsFolder("/x/data", "/home/lan"), "/x/data/lichlumo");
+    EXPECT_EQ(eventsFolder(nullptr, "/home/lan"), "/home/lan/.local/share/lichlumo");
+    EXPECT_EQ(eventsFolder("", "/home/lan"), "/home/lan/.local/share/lichlumo");
+    EXPECT_EQ(eventsFolder("relative/data", "/home/lan"), "/home/lan/.local/share/lichlumo");
+    EXPECT_EQ(eventsFolder(nullptr, nullptr), "");
+    EXPECT_EQ(eventsFolder(nullptr, "relative"), "");
+}
+
+TEST(EventStore, FileErrorsInVietnamese)
+{
+    EXPECT_EQ(fileErrorReason(ENOSPC), "ổ đĩa đã đầy");
+    EXPECT_EQ(fileErrorReason(EACCES), "không có quyền");
+    EXPECT_EQ(fileErrorReason(12345), "lỗi hệ thống số 12345");
+}
