@@ -24,7 +24,11 @@ YearSpan yearsOf(CalendarKind calendar, DateValue first, DateValue last)
 
 class Collector {
 public:
-    Collector(DateValue first, DateValue last) : m_first(first.dayNumber()), m_last(last.dayNumber()) {}
+    Collector(DateValue first, DateValue last, std::size_t perYear)
+        : m_first(first.dayNumber()), m_last(last.dayNumber())
+    {
+        m_entries.reserve(perYear * static_cast<std::size_t>(last.year() - first.year() + 2));
+    }
 
     // Adds the day if it lies in range; returns the entry to fill in, or null.
     CalendarEntry* add(DateValue day)
@@ -103,7 +107,11 @@ void addHoliday(Collector& out, const Holiday& holiday, int year)
 std::vector<CalendarEntry> calendarEntries(const std::vector<Event>& events, const HolidaySwitches& switches,
                                            EntrySelection selection, DateValue first, DateValue last)
 {
-    Collector out(first, last);
+    // About: Tết's three days and twelve other holidays, 25 monthly days,
+    // one day an event.
+    Collector out(first, last,
+                  (selection.holidays ? 15 : 0) + (selection.monthly ? 25 : 0) +
+                      (selection.events ? events.size() : 0));
     for (const Holiday& holiday : builtInHolidays()) {
         const bool monthly = holiday.month == 0;
         if (monthly ? !selection.monthly : !(selection.holidays && switches.isOn(holiday.key)))

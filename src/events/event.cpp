@@ -13,7 +13,7 @@ bool isBlank(char c)
 // Well-formed UTF-8 with no control character other than those allowed.
 bool isCleanText(std::string_view text, bool allowLineBreaks)
 {
-    if (toUtf8(fromUtf8(text)) != text)
+    if (!isWellFormedUtf8(text))
         return false;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);

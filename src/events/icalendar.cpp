@@ -83,7 +83,8 @@ void appendEvent(std::string& out, std::string& line, const CalendarEntry& entry
 
 std::string icsText(std::string_view utf8)
 {
-    const std::string clean = toUtf8(fromUtf8(utf8));
+    const std::string repaired = isWellFormedUtf8(utf8) ? std::string() : toUtf8(fromUtf8(utf8));
+    const std::string_view clean = repaired.empty() ? utf8 : repaired;
     std::string out;
     out.reserve(clean.size() + 8);
     for (std::size_t i = 0; i < clean.size(); ++i) {
@@ -111,7 +112,7 @@ void appendIcsLine(std::string& out, std::string_view line)
     std::size_t limit = kMaxLineOctets;
     while (line.size() > limit) {
         std::size_t cut = limit;
-        while (cut > 0 && isContinuation(line[cut]))
+        while (cut > limit - 3 && isContinuation(line[cut])) // a character has at most 3 continuation octets
             --cut;
         out.append(line.data(), cut);
         out += "\r\n ";

@@ -31,4 +31,8 @@ std::u16string& TelexToUnicode(std::u16string& text);
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view text);
 
+// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or
+// code points above U+10FFFF).
+bool isWellFormedUtf8(std::string_view text);
+
 } // namespace lumo

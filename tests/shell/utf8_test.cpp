@@ -36,6 +36,14 @@ class Utf8IllFormed : public testing::TestWithParam<IllFormed> {};
 TEST_P(Utf8IllFormed, BecomesReplacement)
 {
     EXPECT_EQ(fromUtf8(GetParam().utf8), GetParam().expected);
+    EXPECT_FALSE(isWellFormedUtf8(GetParam().utf8));
+    EXPECT_FALSE(isWellFormedUtf8("ok " + std::string(GetParam().utf8) + " ok"));
+}
+
+TEST(Utf8, WellFormed)
+{
+    for (const std::string_view text : {"", "Tết", "\xEF\xBF\xBD", "\xF4\x8F\xBF\xBF", "😀 ASCII \x7F"})
+        EXPECT_TRUE(isWellFormedUtf8(text)) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8IllFormed,
