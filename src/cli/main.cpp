@@ -13,6 +13,7 @@
 #include "calendar/lunar.h"
 #include "cli/day_report.h"
 #include "cli/dump_line.h"
+#include "cli/event_commands.h"
 #include "shell/vietnamese_text.h"
 
 using namespace lumo;
@@ -137,6 +138,8 @@ bool isStdin(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = cli::runEventCommand(argc, argv))
+        return *status;
     CLI::App app{"Lịch Lumo trên dòng lệnh: âm lịch 1900–2199 và lịch vạn niên của ngày.\n"
                  "Không có lệnh: lịch vạn niên của hôm nay.",
                  "lichlumo-cli"};
@@ -170,6 +173,9 @@ int main(int argc, char** argv)
     dumpCmd->add_option("FROM", dumpFrom, "Ngày đầu YYYY-MM-DD")->required();
     dumpCmd->add_option("TO", dumpTo, "Ngày cuối YYYY-MM-DD")->required();
     dumpCmd->add_flag("--raw", raw, "Chữ ở dạng gõ VNI như khi lưu");
+
+    for (const cli::WordsCommand& command : cli::eventCommands()) // listed in the help; run above
+        app.add_subcommand(std::string(command.name), std::string(command.summary));
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,84 @@
+#include "cli/command_args.h"
+
+#include <charconv>
+
+namespace lumo::cli {
+namespace {
+
+const OptionForm* formOf(std::span<const OptionForm> options, std::string_view name)
+{
+    for (const OptionForm& form : options)
+        if (form.name == name)
+            return &form;
+    return nullptr;
+}
+
+bool looksLikeOption(std::string_view word)
+{
+    return word.size() > 1 && word.front() == '-';
+}
+
+std::string quoted(std::string_view word)
+{
+    return "'" + std::string(word) + "'";
+}
+
+} // namespace
+
+CommandArgs::CommandArgs(std::span<const std::string> words, std::span<const OptionForm> options)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (optionsEnded || !looksLikeOption(word)) {
+            m_positionals.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (word == "--help" || word == "-h") {
+            m_help = true;
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string_view name = std::string_view(word).substr(0, equals);
+        const OptionForm* form = formOf(options, name);
+        if (!form)
+            throw CommandError{"không có tùy chọn " + quoted(name)};
+        if (m_options.contains(name))
+            throw CommandError{"tùy chọn " + quoted(name) + " chỉ được cho một lần"};
+        std::vector<std::string>& values = m_options[std::string(name)];
+        if (equals != std::string::npos) {
+            if (form->values != 1)
+                throw CommandError{"tùy chọn " + quoted(name) + " không nhận giá trị sau '='"};
+            values.push_back(word.substr(equals + 1));
+            continue;
+        }
+        for (int n = 0; n < form->values; ++n) {
+            if (++i == words.size())
+                throw CommandError{"tùy chọn " + quoted(name) + " cần " + std::to_string(form->values) + " giá trị"};
+            values.push_back(words[i]);
+        }
+    }
+}
+
+const std::vector<std::string>& CommandArgs::values(std::string_view option) const
+{
+    static const std::vector<std::string> none;
+    const auto it = m_options.find(option);
+    return it == m_options.end() ? none : it->second;
+}
+
+int wholeNumber(const std::string& text, std::string_view what)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc{} || result.ptr != end)
+        throw CommandError{std::string(what) + " phải là một số nguyên, không phải '" + text + "'"};
+    return value;
+}
+
+} // namespace lumo::cli

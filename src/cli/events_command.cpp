@@ -1,0 +1,324 @@
+#include "cli/events_command.h"
+
+#include <algorithm>
+#include <iostream>
+#include <random>
+
+#include "calendar/calendar_error.h"
+#include "calendar/lunar_table.h"
+#include "cli/command_args.h"
+#include "cli/event_session.h"
+#include "cli/json_object.h"
+#include "events/yearly_rule.h"
+
+namespace lumo::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Dùng:\n"
+    "  lichlumo-cli events [--json] [--from NGÀY]\n"
+    "  lichlumo-cli events add TÊN --lunar NGÀY THÁNG [--leap] [--year NĂM] [--kind gio|sinh-nhat|khac]\n"
+    "                      [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
+    "  lichlumo-cli events add TÊN --solar NGÀY THÁNG [--year NĂM] [--kind sinh-nhat|khac]\n"
+    "                      [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
+    "  lichlumo-cli events remove MÃ\n"
+    "  lichlumo-cli events holidays [KHÓA on|off]\n"
+    "\n"
+    "Ngày giỗ, sinh nhật và các ngày hằng năm của gia đình, lưu trong $XDG_DATA_HOME/lichlumo/events.txt\n"
+    "(mặc định ~/.local/share/lichlumo/events.txt).\n"
+    "\n"
+    "  events             liệt kê các sự kiện: mã, lần tới, số ngày còn lại, tên\n"
+    "    --json           mỗi sự kiện một dòng JSON\n"
+    "    --from NGÀY      tính lần tới kể từ NGÀY (YYYY-MM-DD) thay vì hôm nay\n"
+    "  add TÊN            thêm một sự kiện và in mã của nó\n"
+    "    --lunar NGÀY THÁNG  ngày âm lịch; thêm --leap khi ngày gốc ở tháng nhuận\n"
+    "    --solar NGÀY THÁNG  ngày dương lịch\n"
+    "    --year NĂM       năm của ngày gốc (1900–2199): lần đầu là chính ngày ấy\n"
+    "    --kind           gio (ngày giỗ), sinh-nhat (sinh nhật) hoặc khac (mặc định)\n"
+    "    --remind SỐ_NGÀY nhắc trước từ 0 đến 30 ngày (mặc định 0: nhắc đúng ngày)\n"
+    "    --note GHI_CHÚ   ghi chú\n"
+    "  remove MÃ          xóa sự kiện có mã ấy\n"
+    "  holidays           liệt kê các ngày lễ có sẵn, bật hay tắt\n"
+    "  holidays KHÓA on|off  bật hoặc tắt một ngày lễ\n";
+
+// "10/3 âm lịch", "1/2 nhuận âm lịch năm 2004", "29/2 dương lịch".
+std::string dateText(const YearlyDate& date)
+{
+    std::string text = std::to_string(date.day) + "/" + std::to_string(date.month);
+    if (date.leap)
+        text += " nhuận";
+    text += date.calendar == CalendarKind::Lunar ? " âm lịch" : " dương lịch";
+    if (date.year)
+        text += " năm " + std::to_string(*date.year);
+    return text;
+}
+
+// Prints the help and returns true when it was asked for.
+bool helped(const CommandArgs& args)
+{
+    if (args.wantsHelp())
+        std::cout << kHelp;
+    return args.wantsHelp();
+}
+
+void requirePositionals(const CommandArgs& args, std::size_t count, std::string_view form)
+{
+    if (args.positionals().size() != count)
+        throw CommandError{"cần đúng dạng: lichlumo-cli " + std::string(form) + " (xem lichlumo-cli events --help)"};
+}
+
+DateValue dayArgument(const std::string& text)
+{
+    try {
+        return parseIsoDate(text);
+    } catch (const CalendarError&) {
+        throw CommandError{"ngày không hợp lệ '" + text + "' (dạng YYYY-MM-DD)"};
+    }
+}
+
+// --- events -----------------------------------------------------------
+
+struct Listed {
+    const Event* event;
+    std::optional<Occurrence> next;
+};
+
+void list(std::span<const std::string> words)
+{
+    static constexpr OptionForm kOptions[] = {{"--json", 0}, {"--from", 1}};
+    const CommandArgs args(words, kOptions);
+    if (helped(args))
+        return;
+    if (!args.positionals().empty())
+        throw CommandError{"events không có lệnh '" + args.positionals()[0] + "' (chỉ có add, remove, holidays)"};
+    const DateValue today = args.has("--from") ? dayArgument(args.values("--from")[0]) : localToday();
+
+    EventSession session;
+    const EventsFile file = session.load();
+    std::vector<Listed> rows;
+    for (const Event& e : file.events)
+        rows.push_back({&e, nextOccurrence(e.date, today)});
+    // Soonest first; those with no day left in the table last.
+    std::stable_sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) {
+        if (!a.next || !b.next)
+            return a.next.has_value() && !b.next.has_value();
+        return a.next->day < b.next->day;
+    });
+
+    std::string out;
+    const bool json = args.has("--json");
+    for (const Listed& row : rows) {
+        const Event& e = *row.event;
+        const int daysLeft = row.next ? row.next->day.dayNumber() - today.dayNumber() : 0;
+        if (json) {
+            JsonObject o(out);
+            o.text("id", e.id);
+            o.text("name", e.name);
+            o.text("kind", kindKey(e.kind));
+            o.text("calendar", e.date.calendar == CalendarKind::Lunar ? "lunar" : "solar");
+            o.number("day", e.date.day);
+            o.number("month", e.date.month);
+            o.boolean("leap", e.date.leap);
+            e.date.year ? o.number("year", *e.date.year) : o.null("year");
+            o.number("remind", e.remindDays);
+            o.text("note", e.note);
+            if (row.next) {
+                o.text("next", row.next->day.isoDate());
+                const LunarDate& l = row.next->lunarDay;
+                o.text("nextLunar", std::to_string(l.day) + "/" + std::to_string(l.month) + std::string(leapMark(l)) +
+                                        "/" + std::to_string(l.year));
+                o.number("daysLeft", daysLeft);
+            } else {
+                o.null("next");
+                o.null("nextLunar");
+                o.null("daysLeft");
+            }
+            continue;
+        }
+        out += e.id + "  ";
+        if (row.next)
+            out += row.next->day.isoDate() + "  " +
+                   (daysLeft == 0 ? std::string("hôm nay") : "còn " + std::to_string(daysLeft) + " ngày");
+        else
+            out += "----------  không còn lần nào trong bảng";
+        out += "  " + e.name + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) + ", " + dateText(e.date);
+        if (e.remindDays > 0)
+            out += ", nhắc trước " + std::to_string(e.remindDays) + " ngày";
+        out += ")\n";
+    }
+    if (!json && rows.empty())
+        out = "Chưa có sự kiện nào (thêm bằng: lichlumo-cli events add TÊN --lunar NGÀY THÁNG).\n";
+    std::cout << out;
+}
+
+// --- events add ---------------------------------------------------------
+
+std::string problemText(DateProblem problem, const YearlyDate& date)
+{
+    const std::string day = std::to_string(date.day);
+    const std::string month = std::to_string(date.month);
+    const std::string year = date.year ? std::to_string(*date.year) : std::string();
+    switch (problem) {
+    case DateProblem::None: return {};
+    case DateProblem::DayOutOfRange:
+        return date.calendar == CalendarKind::Lunar ? "ngày âm lịch phải từ 1 đến 30, không phải " + day
+                                                    : "tháng " + month + " dương lịch không có ngày " + day;
+    case DateProblem::MonthOutOfRange: return "tháng phải từ 1 đến 12, không phải " + month;
+    case DateProblem::LeapSolar: return "--leap chỉ dùng với --lunar";
+    case DateProblem::OutsideTable:
+        return (date.calendar == CalendarKind::Lunar
+                    ? "năm âm lịch " + year + " nằm ngoài bảng âm lịch (1900 đến 2199)"
+                    : "ngày " + day + "/" + month + "/" + year + " nằm ngoài bảng âm lịch (31/1/1900 đến năm 2199)") +
+               "; bỏ --year để nhớ ngày ấy hằng năm";
+    case DateProblem::NoSuchDay:
+        return date.calendar == CalendarKind::Lunar
+                   ? "tháng " + month + (date.leap ? " nhuận" : "") + " năm " + year + " âm lịch chỉ có 29 ngày"
+                   : "năm " + year + " không có ngày " + day + "/" + month;
+    case DateProblem::NoSuchLeapMonth: {
+        const int leapMonth = LeapMonth(*date.year);
+        return "năm " + year + " âm lịch không có tháng " + month + " nhuận" +
+               (leapMonth ? " (năm ấy nhuận tháng " + std::to_string(leapMonth) + ")"
+                          : " (năm ấy không có tháng nhuận)");
+    }
+    }
+    return {};
+}
+
+std::string eventProblemText(EventProblem problem)
+{
+    switch (problem) {
+    case EventProblem::None: return {};
+    case EventProblem::EmptyName: return "tên sự kiện không được để trống";
+    case EventProblem::BadText: return "tên hay ghi chú có ký tự điều khiển hoặc không phải UTF-8";
+    case EventProblem::RemindOutOfRange: return "--remind cần số ngày từ 0 đến 30";
+    case EventProblem::SolarGio: return "ngày giỗ tính theo âm lịch: dùng --lunar";
+    }
+    return {};
+}
+
+void add(std::span<const std::string> words)
+{
+    static constexpr OptionForm kOptions[] = {{"--lunar", 2}, {"--solar", 2},  {"--leap", 0}, {"--year", 1},
+                                              {"--kind", 1},  {"--remind", 1}, {"--note", 1}};
+    const CommandArgs args(words, kOptions);
+    if (helped(args))
+        return;
+    requirePositionals(args, 1, "events add TÊN --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG");
+    if (args.has("--lunar") == args.has("--solar"))
+        throw CommandError{"cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"};
+
+    Event event;
+    event.name = trimmed(args.positionals()[0]);
+    event.note = trimmed(args.values("--note").empty() ? std::string() : args.values("--note")[0]);
+    const bool lunarDate = args.has("--lunar");
+    const std::vector<std::string>& dayMonth = args.values(lunarDate ? "--lunar" : "--solar");
+    event.date.calendar = lunarDate ? CalendarKind::Lunar : CalendarKind::Solar;
+    event.date.day = wholeNumber(dayMonth[0], "NGÀY");
+    event.date.month = wholeNumber(dayMonth[1], "THÁNG");
+    event.date.leap = args.has("--leap");
+    if (args.has("--year"))
+        event.date.year = wholeNumber(args.values("--year")[0], "NĂM");
+    if (args.has("--kind")) {
+        const std::optional<EventKind> kind = kindOfKey(args.values("--kind")[0]);
+        if (!kind)
+            throw CommandError{"--kind cần gio, sinh-nhat hoặc khac, không phải '" + args.values("--kind")[0] + "'"};
+        event.kind = *kind;
+    }
+    if (args.has("--remind"))
+        event.remindDays = wholeNumber(args.values("--remind")[0], "--remind");
+    if (const EventProblem problem = eventProblem(event); problem != EventProblem::None)
+        throw CommandError{eventProblemText(problem)};
+    if (const DateProblem problem = dateProblem(event.date); problem != DateProblem::None)
+        throw CommandError{problemText(problem, event.date)};
+
+    std::random_device random;
+    EventSession().update([&](EventsFile& file) {
+        event.id = freshEventId(file, [&] { return static_cast<std::uint32_t>(random()); });
+        file.events.push_back(event);
+        return true;
+    });
+    std::cout << event.id << '\n';
+}
+
+// --- events remove ------------------------------------------------------
+
+void remove(std::span<const std::string> words)
+{
+    const CommandArgs args(words, {});
+    if (helped(args))
+        return;
+    requirePositionals(args, 1, "events remove MÃ");
+    const std::string& id = args.positionals()[0];
+    bool found = false;
+    EventSession().update([&](EventsFile& file) {
+        const auto it =
+            std::find_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == id; });
+        found = it != file.events.end();
+        if (found)
+            file.events.erase(it);
+        return found;
+    });
+    if (!found)
+        throw CommandError{"không có sự kiện mã '" + id + "' (xem mã bằng: lichlumo-cli events)"};
+}
+
+// --- events holidays ----------------------------------------------------
+
+std::string holidayDateText(const Holiday& h)
+{
+    if (h.month == 0)
+        return "ngày " + std::to_string(h.day) + " mọi tháng âm lịch, cả tháng nhuận";
+    const std::string calendar = h.calendar == CalendarKind::Lunar ? " âm lịch" : " dương lịch";
+    if (h.day == 0)
+        return "ngày cuối tháng " + std::to_string(h.month) + calendar;
+    std::string text = std::to_string(h.day) + "/" + std::to_string(h.month) + calendar;
+    if (h.days > 1)
+        text += ", " + std::to_string(h.days) + " ngày";
+    return text;
+}
+
+void holidays(std::span<const std::string> words)
+{
+    const CommandArgs args(words, {});
+    if (helped(args))
+        return;
+    const std::vector<std::string>& p = args.positionals();
+    if (p.empty()) {
+        const EventsFile file = EventSession().load();
+        std::string out;
+        for (const Holiday& h : builtInHolidays()) {
+            std::string key(h.key);
+            key.resize(std::max<std::size_t>(key.size(), 18), ' ');
+            out += key + (file.switches.isOn(h.key) ? "bật  " : "tắt  ") + std::string(h.name) + " (" +
+                   holidayDateText(h) + ")\n";
+        }
+        std::cout << out;
+        return;
+    }
+    requirePositionals(args, 2, "events holidays KHÓA on|off");
+    if (!holidayOfKey(p[0]))
+        throw CommandError{"không có ngày lễ khóa '" + p[0] + "' (xem các khóa bằng: lichlumo-cli events holidays)"};
+    if (p[1] != "on" && p[1] != "off")
+        throw CommandError{"cần on hoặc off, không phải '" + p[1] + "'"};
+    EventSession().update([&](EventsFile& file) {
+        file.switches.set(p[0], p[1] == "on");
+        return true;
+    });
+}
+
+} // namespace
+
+void runEventsCommand(std::span<const std::string> args)
+{
+    const std::string_view verb = args.empty() ? std::string_view() : std::string_view(args[0]);
+    if (verb == "add")
+        add(args.subspan(1));
+    else if (verb == "remove")
+        remove(args.subspan(1));
+    else if (verb == "holidays")
+        holidays(args.subspan(1));
+    else
+        list(args);
+}
+
+} // namespace lumo::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "calendar/date_value.h"
+#include "events/good_days.h"
+
+namespace lumo::cli {
+
+// The good days of first..last, one a line: text, or JSON objects with
+// date, lunar, advice, avoid, ngayhd and hddaily in Unicode.
+std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateValue last, bool json);
+
+// lichlumo-cli good-days FROM TO --for TEXT [--json]. Throws CommandError.
+void runGoodDaysCommand(std::span<const std::string> args);
+
+} // namespace lumo::cli

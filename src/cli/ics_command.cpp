@@ -1,0 +1,79 @@
+#include "cli/ics_command.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "cli/command_args.h"
+#include "cli/event_session.h"
+#include "events/icalendar.h"
+#include "events/yearly_rule.h"
+
+namespace lumo::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Dùng: lichlumo-cli ics TỪ_NĂM ĐẾN_NĂM [--holidays] [--monthly] [--events] [-o TỆP]\n"
+    "\n"
+    "Lịch iCalendar (RFC 5545) có mọi ngày dương lịch của các năm TỪ_NĂM..ĐẾN_NĂM (1900–2199),\n"
+    "mỗi ngày một sự kiện cả ngày, để nhập vào lịch khác (GNOME Calendar, Thunderbird, Google, điện thoại).\n"
+    "Nhập lại lần nữa thì sửa các sự kiện cũ, không thêm bản sao.\n"
+    "\n"
+    "  --holidays   các ngày lễ đang bật (xem lichlumo-cli events holidays)\n"
+    "  --monthly    mùng một và rằm mọi tháng âm lịch, cả tháng nhuận\n"
+    "  --events     các sự kiện của bạn (lichlumo-cli events)\n"
+    "               không có cả ba: ngày lễ và sự kiện, không có mùng một và rằm\n"
+    "  -o TỆP       ghi vào TỆP thay vì ra màn hình\n";
+
+int yearArgument(const std::string& text)
+{
+    const int year = wholeNumber(text, "NĂM");
+    if (year < kFirstEventYear || year > kLastEventYear)
+        throw CommandError{"năm " + text + " nằm ngoài bảng âm lịch (từ 1900 đến 2199)"};
+    return year;
+}
+
+// SOURCE_DATE_EPOCH when set, for output that a build can reproduce; else now.
+std::int64_t stampSeconds()
+{
+    if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
+        const long long value = std::strtoll(fixed, &end, 10);
+        if (end != fixed && *end == '\0' && value >= 0)
+            return value;
+    }
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+} // namespace
+
+void runIcsCommand(std::span<const std::string> words)
+{
+    static constexpr OptionForm kOptions[] = {{"--holidays", 0}, {"--monthly", 0}, {"--events", 0}, {"-o", 1}};
+    const CommandArgs args(words, kOptions);
+    if (args.wantsHelp()) {
+        std::cout << kHelp;
+        return;
+    }
+    if (args.positionals().size() != 2)
+        throw CommandError{"ics cần TỪ_NĂM ĐẾN_NĂM (xem lichlumo-cli ics --help)"};
+    const int from = yearArgument(args.positionals()[0]);
+    const int to = yearArgument(args.positionals()[1]);
+    if (from > to)
+        throw CommandError{"năm đầu " + args.positionals()[0] + " ở sau năm cuối " + args.positionals()[1]};
+
+    EntrySelection selection{args.has("--holidays"), args.has("--monthly"), args.has("--events")};
+    if (!selection.holidays && !selection.monthly && !selection.events)
+        selection = {true, false, true};
+    const EventsFile file = selection.events || selection.holidays ? EventSession().load() : EventsFile{};
+    const std::string text =
+        icsCalendar(calendarEntries(file.events, file.switches, selection, DateValue::fromYmd(from, 1, 1),
+                                    DateValue::fromYmd(to, 12, 31)),
+                    stampSeconds());
+    if (args.has("-o"))
+        PosixFileSystem().writeSynced(args.values("-o")[0], text);
+    else
+        std::cout << text;
+}
+
+} // namespace lumo::cli

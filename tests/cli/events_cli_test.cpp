@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+
+using lumo::test::CliRun;
+using lumo::test::slurp;
+
+namespace {
+
+// A private data folder for each test: XDG_DATA_HOME points at it.
+class EventsCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = ::testing::TempDir() + "lichlumo-cli-XXXXXX";
+        m_home = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_home); }
+
+    CliRun run(const std::vector<std::string>& args)
+    {
+        return lumo::test::runCli(args, "", {"XDG_DATA_HOME=" + m_home, "SOURCE_DATE_EPOCH=1735689600"});
+    }
+    std::string add(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> words = {"events", "add"};
+        words.insert(words.end(), args.begin(), args.end());
+        const CliRun r = run(words);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(std::regex_match(r.out, std::regex("[0-9a-f]{8}\n"))) << r.out;
+        return r.out.substr(0, r.out.size() - 1);
+    }
+    std::string file() const { return m_home + "/lichlumo/events.txt"; }
+
+    std::string m_home;
+};
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+std::size_t count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(EventsCli, AddListRemove)
+{
+    const std::string gio = add({"Giỗ ông nội", "--lunar", "10", "3", "--year", "1985", "--kind", "gio", "--remind",
+                                 "3", "--note", "Nhà bác cả"});
+    const std::string leap =
+        add({"Sinh nhật mẹ", "--lunar", "1", "2", "--leap", "--year", "2004", "--kind", "sinh-nhat"});
+    const std::string solar = add({"  Ngày cưới  ", "--solar", "29", "2"});
+
+    CliRun r = run({"events", "--from", "2025-03-01"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out),
+              (std::vector<std::string>{
+                  gio + "  2025-04-07  còn 37 ngày  Giỗ ông nội  (Ngày giỗ, 10/3 âm lịch năm 1985, nhắc trước 3 ngày)",
+                  solar + "  2026-02-28  còn 364 ngày  Ngày cưới  (Ngày dương lịch hằng năm, 29/2 dương lịch)",
+                  leap + "  2026-03-19  còn 383 ngày  Sinh nhật mẹ  (Sinh nhật âm lịch, 1/2 nhuận âm lịch năm 2004)",
+              }));
+
+    r = run({"events", "--json", "--from", "2025-04-07"});
+    const std::vector<std::string> json = lines(r.out);
+    ASSERT_EQ(json.size(), 3u);
+    EXPECT_EQ(json[0], "{\"id\":\"" + gio +
+                           "\",\"name\":\"Giỗ ông nội\",\"kind\":\"gio\",\"calendar\":\"lunar\",\"day\":10,\"month\":3,"
+                           "\"leap\":false,\"year\":1985,\"remind\":3,\"note\":\"Nhà bác cả\",\"next\":\"2025-04-07\","
+                           "\"nextLunar\":\"10/3/2025\",\"daysLeft\":0}");
+    EXPECT_NE(json[2].find("\"kind\":\"sinh-nhat\",\"calendar\":\"lunar\",\"day\":1,\"month\":2,\"leap\":true"),
+              std::string::npos);
+    EXPECT_NE(json[1].find("\"kind\":\"khac\",\"calendar\":\"solar\""), std::string::npos);
+
+    r = run({"events", "remove", leap});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(count(run({"events"}).out, "\n"), 2u);
+    EXPECT_EQ(slurp(file()).find("Sinh nhật mẹ"), std::string::npos);
+
+    r = run({"events", "remove", leap});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lichlumo-cli: không có sự kiện mã '" + leap + "' (xem mã bằng: lichlumo-cli events)\n");
+}
+
+TEST_F(EventsCli, HomeWithoutXdgDataHome)
+{
+    const CliRun r =
+        lumo::test::runCli({"events", "add", "Giỗ", "--lunar", "1", "1"}, "", {"XDG_DATA_HOME=", "HOME=" + m_home});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(m_home + "/.local/share/lichlumo/events.txt"));
+    EXPECT_EQ(lumo::test::runCli({"events"}, "", {"XDG_DATA_HOME=", "HOME="}).status, 2);
+}
+
+TEST_F(EventsCli, BadRequestsChangeNothing)
+{
+    add({"Giỗ", "--lunar", "1", "1"});
+    const std::string before = slurp(file());
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"events", "add", "X", "--lunar", "30", "2", "--year", "2007"}, "tháng 2 năm 2007 âm lịch chỉ có 29 ngày"},
+        {{"events", "add", "X", "--lunar", "1", "3", "--leap", "--year", "2004"},
+         "năm 2004 âm lịch không có tháng 3 nhuận (năm ấy nhuận tháng 2)"},
+        {{"events", "add", "X", "--lunar", "1", "1", "--year", "1899"},
+         "năm âm lịch 1899 nằm ngoài bảng âm lịch (1900 đến 2199); bỏ --year để nhớ ngày ấy hằng năm"},
+        {{"events", "add", "X", "--solar", "29", "2", "--year", "2001"}, "năm 2001 không có ngày 29/2"},
+        {{"events", "add", "X", "--solar", "31", "4"}, "tháng 4 dương lịch không có ngày 31"},
+        {{"events", "add", "X", "--lunar", "31", "1"}, "ngày âm lịch phải từ 1 đến 30, không phải 31"},
+        {{"events", "add", "X", "--lunar", "1", "13"}, "tháng phải từ 1 đến 12, không phải 13"},
+        {{"events", "add", "X", "--solar", "1", "1", "--leap"}, "--leap chỉ dùng với --lunar"},
+        {{"events", "add", "X", "--solar", "1", "1", "--kind", "gio"}, "ngày giỗ tính theo âm lịch: dùng --lunar"},
+        {{"events", "add", "X", "--lunar", "1", "1", "--kind", "cuoi"},
+         "--kind cần gio, sinh-nhat hoặc khac, không phải 'cuoi'"},
+        {{"events", "add", "X", "--lunar", "1", "1", "--remind", "31"}, "--remind cần số ngày từ 0 đến 30"},
+        {{"events", "add", "X", "--lunar", "1", "1", "--remind", "-1"}, "--remind cần số ngày từ 0 đến 30"},
+        {{"events", "add", "X", "--lunar", "a", "1"}, "NGÀY phải là một số nguyên, không phải 'a'"},
+        {{"events", "add", " ", "--lunar", "1", "1"}, "tên sự kiện không được để trống"},
+        {{"events", "add", "X\x01", "--lunar", "1", "1"}, "tên hay ghi chú có ký tự điều khiển hoặc không phải UTF-8"},
+        {{"events", "add", "X"}, "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
+        {{"events", "add", "X", "--lunar", "1", "1", "--solar", "1", "1"},
+         "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
+        {{"events", "add", "X", "--lunar", "1"}, "tùy chọn '--lunar' cần 2 giá trị"},
+        {{"events", "add", "X", "--lunar", "1", "1", "--year", "1990", "--year", "1991"},
+         "tùy chọn '--year' chỉ được cho một lần"},
+        {{"events", "add", "X", "Y", "--lunar", "1", "1"},
+         "cần đúng dạng: lichlumo-cli events add TÊN --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG (xem lichlumo-cli "
+         "events --help)"},
+        {{"events", "add", "X", "--lunar", "1", "1", "-x"}, "không có tùy chọn '-x'"},
+        {{"events", "--json", "--bogus"}, "không có tùy chọn '--bogus'"},
+        {{"events", "--from", "2025-02-30"}, "ngày không hợp lệ '2025-02-30' (dạng YYYY-MM-DD)"},
+        {{"events", "list"}, "events không có lệnh 'list' (chỉ có add, remove, holidays)"},
+        {{"events", "remove"}, "cần đúng dạng: lichlumo-cli events remove MÃ (xem lichlumo-cli events --help)"},
+        {{"events", "holidays", "tet", "off"},
+         "không có ngày lễ khóa 'tet' (xem các khóa bằng: lichlumo-cli events holidays)"},
+        {{"events", "holidays", "vu-lan", "tat"}, "cần on hoặc off, không phải 'tat'"},
+        {{"ics", "1899", "1900"}, "năm 1899 nằm ngoài bảng âm lịch (từ 1900 đến 2199)"},
+        {{"ics", "2199", "2200"}, "năm 2200 nằm ngoài bảng âm lịch (từ 1900 đến 2199)"},
+        {{"ics", "2025", "2024"}, "năm đầu 2025 ở sau năm cuối 2024"},
+        {{"ics", "2025"}, "ics cần TỪ_NĂM ĐẾN_NĂM (xem lichlumo-cli ics --help)"},
+        {{"ics", "2025", "2025", "--weekly"}, "không có tùy chọn '--weekly'"},
+        {{"good-days", "2025-01-31", "2025-01-01", "--for", "cuoi"}, "ngày đầu 2025-01-31 ở sau ngày cuối 2025-01-01"},
+        {{"good-days", "2200-02-10", "2200-02-15", "--for", "cuoi"},
+         "ngày 2200-02-15 nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14)"},
+        {{"good-days", "2025-1-1", "2025-01-31", "--for", "cuoi"}, "ngày không hợp lệ '2025-1-1' (dạng YYYY-MM-DD)"},
+        {{"good-days", "2025-01-01", "2025-01-31"}, "good-days cần --for VIỆC"},
+        {{"good-days", "2025-01-01", "2025-01-31", "--for", " "}, "--for cần chữ của việc cần tìm"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.err;
+        EXPECT_EQ(r.out, "") << c.err;
+        EXPECT_EQ(r.err, "lichlumo-cli: " + c.err + "\n");
+    }
+    EXPECT_EQ(slurp(file()), before);
+}
+
+// An unreadable file is kept aside whole and the user is told; the list
+// starts empty and the next change writes a new file.
+TEST_F(EventsCli, UnreadableFileIsKeptAside)
+{
+    std::filesystem::create_directories(m_home + "/lichlumo");
+    std::ofstream(file(), std::ios::binary) << "lichlumo-events 1\n[event a1]\nname = Giỗ\n";
+    CliRun r = run({"events"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Chưa có sự kiện nào (thêm bằng: lichlumo-cli events add TÊN --lunar NGÀY THÁNG).\n");
+    const std::string aside = m_home + "/lichlumo/events-unreadable-1.txt";
+    EXPECT_EQ(r.err, "lichlumo-cli: Tệp sự kiện " + file() +
+                         " không đọc được (sai ở dòng 2), đã được cất nguyên vẹn sang " + aside +
+                         ". Danh sách bắt đầu lại từ trống.\n");
+    EXPECT_EQ(slurp(aside), "lichlumo-events 1\n[event a1]\nname = Giỗ\n");
+    add({"Mới", "--lunar", "1", "1"});
+    EXPECT_EQ(count(run({"events"}).out, "\n"), 1u);
+}
+
+// The window program and the tool may add at the same time: two writers of
+// 50 events each end with 100.
+TEST_F(EventsCli, TwoWritersLoseNothing)
+{
+    std::string script;
+    for (int writer = 0; writer < 2; ++writer)
+        script += "(for i in $(seq 50); do XDG_DATA_HOME=" + lumo::test::shellQuoted(m_home) + " " + LICHLUMO_CLI +
+                  " events add \"W" + std::to_string(writer) + " $i\" --lunar 1 1 >/dev/null || exit 1; done) & ";
+    script += "wait";
+    ASSERT_EQ(std::system(("bash -c " + lumo::test::shellQuoted(script)).c_str()), 0);
+    EXPECT_EQ(count(run({"events"}).out, "\n"), 100u);
+}
+
+TEST_F(EventsCli, HolidaySwitches)
+{
+    CliRun r = run({"events", "holidays"});
+    EXPECT_EQ(lines(r.out).size(), 15u);
+    EXPECT_EQ(lines(r.out)[3], "phat-dan          bật  Phật Đản (15/4 âm lịch)");
+    EXPECT_EQ(lines(r.out)[14], "ram               tắt  Rằm (ngày 15 mọi tháng âm lịch, cả tháng nhuận)");
+
+    EXPECT_EQ(count(run({"ics", "2025", "2025", "--holidays"}).out, "SUMMARY:Phật Đản\r\n"), 1u);
+    EXPECT_EQ(run({"events", "holidays", "phat-dan", "off"}).status, 0);
+    EXPECT_EQ(lines(run({"events", "holidays"}).out)[3], "phat-dan          tắt  Phật Đản (15/4 âm lịch)");
+    EXPECT_EQ(count(run({"ics", "2025", "2025", "--holidays"}).out, "SUMMARY:Phật Đản\r\n"), 0u);
+    EXPECT_NE(slurp(file()).find("[holidays]\nphat-dan = off\n"), std::string::npos);
+}
+
+TEST_F(EventsCli, IcsSelections)
+{
+    add({"Giỗ ông", "--lunar", "10", "3", "--remind", "3"});
+    struct Case {
+        std::vector<std::string> flags;
+        std::size_t events;
+    };
+    // 2025: 15 holiday days, 24 mùng một and rằm, one giỗ.
+    const Case cases[] = {
+        {{}, 15 + 1},
+        {{"--holidays"}, 15},
+        {{"--monthly"}, 24},
+        {{"--events"}, 1},
+        {{"--holidays", "--monthly", "--events"}, 15 + 24 + 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"ics", "2025", "2025"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(count(r.out, "BEGIN:VEVENT\r\n"), c.events) << c.flags.size();
+        EXPECT_EQ(r.out.rfind("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", 0), 0u);
+        EXPECT_EQ(count(r.out, "DTSTAMP:20250101T000000Z\r\n"), c.events);
+    }
+
+    const std::string path = m_home + "/lich.ics";
+    EXPECT_EQ(run({"ics", "2025", "2025", "-o", path}).out, "");
+    EXPECT_EQ(slurp(path), run({"ics", "2025", "2025"}).out);
+    const CliRun r = run({"ics", "2025", "2025", "-o", m_home + "/no/such/folder/lich.ics"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "lichlumo-cli: Không đọc ghi được " + m_home + "/no/such/folder/lich.ics: không có thư mục hay tệp đó\n");
+}
+
+TEST_F(EventsCli, GoodDays)
+{
+    CliRun r = run({"good-days", "2007-02-17", "2007-02-17", "--for", "ky hop dong"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2007-02-17  1/1/2007 âm lịch  Ngày Hắc đạo  Giờ tốt: 23h-1h, 1h-3h, 5h-7h, 11h-13h, 15h-17h, "
+                     "17h-19h.\n");
+    r = run({"good-days", "2007-02-17", "2007-02-17", "--for", "Ký Hợp", "--json"});
+    EXPECT_EQ(r.out, "{\"date\":\"2007-02-17\",\"lunar\":\"1/1/2007\",\"advice\":\"Tiệc Tùng , Ký hợp đồng , Cầu Tài "
+                     "Lộc , Khai môn\",\"avoid\":\"Chữa bệnh , Tố tụng , Cãi cọ , Tranh chấp\",\"ngayhd\":\"Ngày Hắc "
+                     "đạo\",\"hddaily\":\"23h-1h, 1h-3h, 5h-7h, 11h-13h, 15h-17h, 17h-19h.\"}\n");
+
+    // "đơn từ" is advised on Bế days and forbidden on Trừ and Thành days.
+    r = run({"good-days", "2025-01-01", "2025-12-31", "--for", "don tu", "--json"});
+    const std::vector<std::string> found = lines(r.out);
+    EXPECT_GT(found.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    for (const std::string& line : found)
+        EXPECT_NE(line.find("\"advice\":\"Thi cử , Đơn từ ,"), std::string::npos) << line;
+    EXPECT_EQ(run({"good-days", "2025-01-01", "2025-01-31", "--for", "bay len troi"}).out, "");
+}
+
+TEST_F(EventsCli, Help)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"events", "--help"}, {"events", "add", "-h"}, {"ics", "--help"}, {"good-days", "--help"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("Dùng:", 0), 0u) << r.out;
+    }
+    const CliRun top = run({"--help"});
+    for (const char* command : {"events", "ics", "good-days"})
+        EXPECT_NE(top.out.find(command), std::string::npos) << command;
+}

@@ -1,0 +1,95 @@
+"""Property: any Unicode text kept as an event's name or note comes back the
+same from the .ics, through two real parsers (python3-icalendar and
+python3-vobject), however the lines fold and whatever needs escaping.
+
+python3-icalendar 4.0.3 unescapes "\\n" before "\\\\", so it reads a literal
+backslash followed by n or N as a line break: texts with a backslash are
+compared through vobject only."""
+
+import random
+import sys
+
+from ics_support import Cli, check_lines, require, run_checks
+
+icalendar = require("icalendar")
+vobject = require("vobject")
+
+SEED = int(sys.argv[2]) if len(sys.argv) > 2 else 5545
+CASES = 80
+rng = random.Random(SEED)
+
+# Where characters are drawn from, by weight: the escaped ASCII ones often.
+RANGES = [
+    (30, [(0x20, 0x7E)]),
+    (10, [(ord(c), ord(c)) for c in ";,\\:\"'"]),
+    (20, [(0xA0, 0x24F), (0x1EA0, 0x1EF9)]),  # Latin, every Vietnamese letter
+    (5, [(0x300, 0x36F)]),  # combining marks
+    (10, [(0x4E00, 0x9FFF), (0x600, 0x6FF), (0x900, 0x97F)]),
+    (10, [(0x1F300, 0x1FAFF), (0x10000, 0x10FFFF)]),  # four-octet characters
+    (5, [(0x2028, 0x2029), (0xFEFF, 0xFEFF), (0x200D, 0x200D), (0xFFFD, 0xFFFD), (0xE000, 0xF8FF)]),
+]
+
+
+def char():
+    ranges = rng.choices([r for _, r in RANGES], weights=[w for w, _ in RANGES])[0]
+    low, high = rng.choice(ranges)
+    while True:
+        c = rng.randint(low, high)
+        if not 0xD800 <= c <= 0xDFFF:
+            return chr(c)
+
+
+def text(length, breaks):
+    chars = [("\n" if rng.random() < 0.5 else "\t") if breaks and rng.random() < 0.05 else char()
+             for _ in range(length)]
+    # The tool trims blanks at either end of what it is given.
+    return "".join(chars).strip(" \t\r\n") or "x"
+
+
+cli = Cli(sys.argv[1])
+expected = {}
+for _ in range(CASES):
+    name = text(rng.choice([1, 5, 40, 120]), breaks=False)
+    note = text(rng.choice([0, 10, 200]), breaks=True) if rng.random() < 0.7 else ""
+    remind = rng.choice([0, 1, 30])
+    args = ["--lunar", "1", "1", "--remind", str(remind)] + (["--note", note] if note else [])
+    ident = cli.add("--", name, *args) if name.startswith("-") else cli.add(name, *args)
+    expected[f"event-{ident}-2025@lichlumo"] = (name, "Ngày 1 tháng 1 âm lịch" + ("\n" + note if note else ""), remind)
+
+ICS = cli.run("ics", "2025", "2025", "--events")
+
+
+def test_lines():
+    check_lines(ICS)
+
+
+def test_icalendar_reads_every_text_back():
+    events = icalendar.Calendar.from_ical(ICS).walk("VEVENT")
+    assert len(events) == CASES
+    compared = 0
+    for e in events:
+        name, description, remind = expected[str(e["UID"])]
+        alarms = e.walk("VALARM")
+        assert len(alarms) == (remind > 0)
+        if "\\" in name + description:
+            continue
+        compared += 1
+        assert str(e["SUMMARY"]) == name, (str(e["SUMMARY"]), name)
+        assert str(e["DESCRIPTION"]) == description, (str(e["DESCRIPTION"]), description)
+        for alarm in alarms:
+            assert str(alarm["DESCRIPTION"]) == name
+    assert compared > CASES // 3, compared
+
+
+def test_vobject_reads_every_text_back():
+    events = vobject.readOne(ICS.decode("utf-8")).vevent_list
+    assert len(events) == CASES
+    for e in events:
+        name, description, remind = expected[e.uid.value]
+        assert e.summary.value == name, (e.summary.value, name)
+        assert e.description.value == description, (e.description.value, description)
+        for alarm in getattr(e, "valarm_list", []):
+            assert alarm.description.value == name
+
+
+sys.exit(run_checks([test_lines, test_icalendar_reads_every_text_back, test_vobject_reads_every_text_back]))
