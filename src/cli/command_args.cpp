@@ -1,6 +1,6 @@
 #include "cli/command_args.h"
 
-#include <charconv>
+#include "shell/typed_number.h"
 
 namespace lumo::cli {
 namespace {
@@ -71,14 +71,12 @@ const std::vector<std::string>& CommandArgs::values(std::string_view option) con
     return it == m_options.end() ? none : it->second;
 }
 
-int wholeNumber(const std::string& text, std::string_view what)
+int numberArgument(const std::string& text, std::string_view what)
 {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != end)
+    const std::optional<int> value = wholeNumber(text);
+    if (!value)
         throw CommandError{std::string(what) + " phải là một số nguyên, không phải '" + text + "'"};
-    return value;
+    return *value;
 }
 
 } // namespace lumo::cli

@@ -43,8 +43,7 @@ private:
     std::vector<std::string> m_positionals;
 };
 
-// A whole number in plain decimal (an optional minus sign, digits), or a
-// CommandError naming `what`.
-int wholeNumber(const std::string& text, std::string_view what);
+// A whole number (wholeNumber of the shell), or a CommandError naming `what`.
+int numberArgument(const std::string& text, std::string_view what);
 
 } // namespace lumo::cli

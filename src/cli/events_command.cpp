@@ -213,11 +213,11 @@ void add(std::span<const std::string> words)
     const bool lunarDate = args.has("--lunar");
     const std::vector<std::string>& dayMonth = args.values(lunarDate ? "--lunar" : "--solar");
     event.date.calendar = lunarDate ? CalendarKind::Lunar : CalendarKind::Solar;
-    event.date.day = wholeNumber(dayMonth[0], "NGÀY");
-    event.date.month = wholeNumber(dayMonth[1], "THÁNG");
+    event.date.day = numberArgument(dayMonth[0], "NGÀY");
+    event.date.month = numberArgument(dayMonth[1], "THÁNG");
     event.date.leap = args.has("--leap");
     if (args.has("--year"))
-        event.date.year = wholeNumber(args.values("--year")[0], "NĂM");
+        event.date.year = numberArgument(args.values("--year")[0], "NĂM");
     if (args.has("--kind")) {
         const std::optional<EventKind> kind = kindOfKey(args.values("--kind")[0]);
         if (!kind)
@@ -225,7 +225,7 @@ void add(std::span<const std::string> words)
         event.kind = *kind;
     }
     if (args.has("--remind"))
-        event.remindDays = wholeNumber(args.values("--remind")[0], "--remind");
+        event.remindDays = numberArgument(args.values("--remind")[0], "--remind");
     if (const EventProblem problem = eventProblem(event); problem != EventProblem::None)
         throw CommandError{eventProblemText(problem)};
     if (const DateProblem problem = dateProblem(event.date); problem != DateProblem::None)

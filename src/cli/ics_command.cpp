@@ -27,7 +27,7 @@ constexpr std::string_view kHelp =
 
 int yearArgument(const std::string& text)
 {
-    const int year = wholeNumber(text, "NĂM");
+    const int year = numberArgument(text, "NĂM");
     if (year < kFirstEventYear || year > kLastEventYear)
         throw CommandError{"năm " + text + " nằm ngoài bảng âm lịch (từ 1900 đến 2199)"};
     return year;

@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 // Runs lichlumo-cli through the shell and collects what it says.
 namespace lumo::test {
@@ -25,14 +26,6 @@ inline std::string shellQuoted(const std::string& arg)
     for (const char c : arg)
         q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
-}
-
-inline std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // `environment` holds NAME=value words set for this run only.

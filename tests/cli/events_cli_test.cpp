@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "support/temp_folder.h"
 
 using lumo::test::CliRun;
 using lumo::test::slurp;
@@ -20,13 +19,6 @@ namespace {
 // A private data folder for each test: XDG_DATA_HOME points at it.
 class EventsCli : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = ::testing::TempDir() + "lichlumo-cli-XXXXXX";
-        m_home = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(m_home); }
-
     CliRun run(const std::vector<std::string>& args)
     {
         return lumo::test::runCli(args, "", {"XDG_DATA_HOME=" + m_home, "SOURCE_DATE_EPOCH=1735689600"});
@@ -42,7 +34,8 @@ protected:
     }
     std::string file() const { return m_home + "/lichlumo/events.txt"; }
 
-    std::string m_home;
+    lumo::test::TempFolder m_folder;
+    const std::string m_home = m_folder.path();
 };
 
 std::vector<std::string> lines(const std::string& text)

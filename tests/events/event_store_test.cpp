@@ -2,44 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "events/faulty_file_system.h"
 #include "events/file_error.h"
 #include "events/posix_file_system.h"
+#include "support/temp_folder.h"
 
 using namespace lumo;
 
+using lumo::test::slurp;
+using lumo::test::TempFolder;
+
 namespace {
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = ::testing::TempDir() + "lichlumo-store-XXXXXX";
-        m_path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(m_path); }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 Event eventNamed(std::string id, std::string name)
 {
