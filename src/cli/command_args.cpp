@@ -1,5 +1,6 @@
 #include "cli/command_args.h"
 
+#include "calendar/calendar_error.h"
 #include "shell/typed_number.h"
 
 namespace lumo::cli {
@@ -77,6 +78,15 @@ int numberArgument(const std::string& text, std::string_view what)
     if (!value)
         throw CommandError{std::string(what) + " phải là một số nguyên, không phải '" + text + "'"};
     return *value;
+}
+
+DateValue dateArgument(const std::string& text)
+{
+    try {
+        return parseIsoDate(text);
+    } catch (const CalendarError&) {
+        throw CommandError{"ngày không hợp lệ '" + text + "' (dạng YYYY-MM-DD)"};
+    }
 }
 
 } // namespace lumo::cli

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/date_value.h"
+
 namespace lumo::cli {
 
 // A request the command cannot answer; the message, in Vietnamese, names
@@ -45,5 +47,8 @@ private:
 
 // A whole number (wholeNumber of the shell), or a CommandError naming `what`.
 int numberArgument(const std::string& text, std::string_view what);
+
+// A date written YYYY-MM-DD, or a CommandError.
+DateValue dateArgument(const std::string& text);
 
 } // namespace lumo::cli

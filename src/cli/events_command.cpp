@@ -4,7 +4,6 @@
 #include <iostream>
 #include <random>
 
-#include "calendar/calendar_error.h"
 #include "calendar/lunar_table.h"
 #include "cli/command_args.h"
 #include "cli/event_session.h"
@@ -67,15 +66,6 @@ void requirePositionals(const CommandArgs& args, std::size_t count, std::string_
         throw CommandError{"cần đúng dạng: lichlumo-cli " + std::string(form) + " (xem lichlumo-cli events --help)"};
 }
 
-DateValue dayArgument(const std::string& text)
-{
-    try {
-        return parseIsoDate(text);
-    } catch (const CalendarError&) {
-        throw CommandError{"ngày không hợp lệ '" + text + "' (dạng YYYY-MM-DD)"};
-    }
-}
-
 // --- events -----------------------------------------------------------
 
 struct Listed {
@@ -91,7 +81,7 @@ void list(std::span<const std::string> words)
         return;
     if (!args.positionals().empty())
         throw CommandError{"events không có lệnh '" + args.positionals()[0] + "' (chỉ có add, remove, holidays)"};
-    const DateValue today = args.has("--from") ? dayArgument(args.values("--from")[0]) : localToday();
+    const DateValue today = args.has("--from") ? dateArgument(args.values("--from")[0]) : localToday();
 
     EventSession session;
     const EventsFile file = session.load();

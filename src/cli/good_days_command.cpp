@@ -22,14 +22,10 @@ constexpr std::string_view kHelp =
     "  --for VIỆC   việc cần làm\n"
     "  --json       mỗi ngày một dòng JSON\n";
 
+// A date the lunar table covers.
 DateValue dayArgument(const std::string& text)
 {
-    DateValue day;
-    try {
-        day = parseIsoDate(text);
-    } catch (const CalendarError&) {
-        throw CommandError{"ngày không hợp lệ '" + text + "' (dạng YYYY-MM-DD)"};
-    }
+    const DateValue day = dateArgument(text);
     try {
         lunar(day);
     } catch (const RangeError&) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calendar/calendar_error.h"
 #include "calendar/lunar_table.h"
 #include "events/yearly_rule.h"
 
@@ -27,7 +26,7 @@ public:
     Collector(DateValue first, DateValue last, std::size_t perYear)
         : m_first(first.dayNumber()), m_last(last.dayNumber())
     {
-        m_entries.reserve(perYear * static_cast<std::size_t>(last.year() - first.year() + 2));
+        m_entries.reserve(perYear * static_cast<std::size_t>(std::max(0, last.year() - first.year() + 2)));
     }
 
     // Adds the day if it lies in range; returns the entry to fill in, or null.
