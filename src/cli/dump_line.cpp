@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "almanac/activities.h"
 #include "almanac/auspicious.h"
@@ -13,35 +12,9 @@
 #include "calendar/solar_terms.h"
 #include "calendar/stem_branch.h"
 #include "cli/json_object.h"
-#include "shell/vietnamese_text.h"
+#include "cli/shown_text.h"
 
 namespace lumo::cli {
-namespace {
-
-// Table texts repeat on every line: convert each one once.
-class ShownText {
-public:
-    explicit ShownText(TextForm form) : m_form(form) {}
-    std::string_view operator()(std::string_view vni)
-    {
-        if (m_form == TextForm::Vni)
-            return vni;
-        auto it = m_cache.find(vni);
-        if (it == m_cache.end())
-            it = m_cache.emplace(std::string(vni), VniToUtf8(vni)).first;
-        return it->second;
-    }
-
-private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    TextForm m_form;
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> m_cache;
-};
-
-} // namespace
 
 void appendDumpLine(std::string& out, DateValue date, TextForm form)
 {

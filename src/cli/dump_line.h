@@ -3,10 +3,9 @@
 #include <string>
 
 #include "calendar/date_value.h"
+#include "cli/shown_text.h"
 
 namespace lumo::cli {
-
-enum class TextForm { Unicode, Vni };
 
 // Appends one JSON object and a newline for `date` to `out`. Fields that need
 // the lunar date are null outside the lunar table.

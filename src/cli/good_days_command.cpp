@@ -6,8 +6,8 @@
 #include "calendar/lunar.h"
 #include "cli/command_args.h"
 #include "cli/json_object.h"
+#include "cli/shown_text.h"
 #include "events/good_days.h"
-#include "shell/vietnamese_text.h"
 
 namespace lumo::cli {
 namespace {
@@ -38,27 +38,35 @@ DateValue dayArgument(const std::string& text)
 
 std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateValue last, bool json)
 {
+    const std::vector<GoodDay> days = finder.find(first, last);
+    ShownText shown(TextForm::Unicode);
     std::string out;
-    for (const GoodDay& day : finder.find(first, last)) {
+    out.reserve(days.size() * (json ? 320 : 120));
+    for (const GoodDay& day : days) {
         const LunarDate l = lunar(day.day);
         const std::string lunarText = std::to_string(l.day) + "/" + std::to_string(l.month) + std::string(leapMark(l)) +
                                       "/" + std::to_string(l.year);
-        const std::string label = VniToUtf8(day.dayLabel);
-        const std::string hours = VniToUtf8(day.goodHours);
         if (json) {
             JsonObject o(out);
             o.text("date", day.day.isoDate());
             o.text("lunar", lunarText);
-            o.text("advice", VniToUtf8(day.activities.advice));
-            o.text("avoid", VniToUtf8(day.activities.avoid));
-            o.text("ngayhd", label);
-            o.text("hddaily", hours);
+            o.text("advice", shown(day.activities.advice));
+            o.text("avoid", shown(day.activities.avoid));
+            o.text("ngayhd", shown(day.dayLabel));
+            o.text("hddaily", shown(day.goodHours));
             continue;
         }
-        out += day.day.isoDate() + "  " + lunarText + " âm lịch  ";
-        if (!label.empty())
-            out += label + "  ";
-        out += "Giờ tốt: " + hours + "\n";
+        out += day.day.isoDate();
+        out += "  ";
+        out += lunarText;
+        out += " âm lịch  ";
+        if (!day.dayLabel.empty()) {
+            out += shown(day.dayLabel);
+            out += "  ";
+        }
+        out += "Giờ tốt: ";
+        out += shown(day.goodHours);
+        out += '\n';
     }
     return out;
 }
