@@ -1,7 +1,8 @@
 // Start-up of the real window program: from process start to its main
 // window mapped on the X server, and its resident memory once idle, side by
 // side with an empty Qt window of the same size started the same way in the
-// same run. Needs an X server: uses $DISPLAY, or starts a private Xvfb.
+// same run, on a private session bus. Needs an X server: uses $DISPLAY, or
+// starts a private Xvfb.
 // Reported time: process start to the window mapped; rss_mb: after 1 s
 // idle; empty_*: the empty window's; time_ratio and rss_ratio: the
 // program's over the empty window's (targets: 1.5 and 1.3).
@@ -64,13 +65,60 @@ struct Xvfb {
     }
 };
 
-pid_t startProgram(const char* path, const std::string& runtimeDir)
+// A session bus of the benchmark's own, as every desktop session has one
+// (without any, libdbus forks to try to start one, which a desktop never
+// pays). No service folders: nothing is started on demand.
+struct SessionBus {
+    pid_t pid = 0;
+    std::string folder;
+    std::string address;
+    SessionBus()
+    {
+        char dir[] = "/tmp/bench_bus.XXXXXX";
+        if (!mkdtemp(dir))
+            return;
+        folder = dir;
+        const std::string config = folder + "/bus.conf";
+        std::ofstream(config) << "<busconfig><listen>unix:tmpdir=" << folder
+                              << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                                 "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                 "<allow own=\"*\"/></policy></busconfig>\n";
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 3);
+            const std::string option = "--config-file=" + config;
+            execlp("dbus-daemon", "dbus-daemon", option.c_str(), "--nofork", "--nopidfile", "--print-address=3",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[512] = {};
+        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        if (n > 0)
+            address = std::string(buf, static_cast<size_t>(n)).substr(0, std::string(buf).find('\n'));
+    }
+    ~SessionBus()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!folder.empty())
+            std::system(("rm -rf " + folder).c_str());
+    }
+};
+
+pid_t startProgram(const char* path, const std::string& runtimeDir, const std::string& busAddress)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
         execl(path, path, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -127,18 +175,23 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     xcb_change_window_attributes(conn, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(conn);
     setenv("DISPLAY", server.display.c_str(), 1);
+    const SessionBus bus;
+    if (bus.address.empty()) {
+        state.SkipWithError("no session bus");
+        return;
+    }
 
     struct Run {
         double seconds = -1;
         double rssMb = 0;
     };
     // Start to the window mapped, then the memory after 1 s idle.
-    const auto measure = [conn](const char* path) {
+    const auto measure = [conn, &bus](const char* path) {
         char runtime[] = "/tmp/bench_shell.XXXXXX";
         mkdtemp(runtime);
         Run run;
         const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = startProgram(path, runtime);
+        const pid_t pid = startProgram(path, runtime, bus.address);
         if (waitForMainWindow(conn))
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::this_thread::sleep_for(std::chrono::seconds(1));
