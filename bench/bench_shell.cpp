@@ -67,29 +67,19 @@ struct Xvfb {
 
 // A session bus of the benchmark's own, as every desktop session has one
 // (without any, libdbus forks to try to start one, which a desktop never
-// pays). No service folders: nothing is started on demand.
+// pays), configured as the tests' private buses.
 struct SessionBus {
     pid_t pid = 0;
-    std::string folder;
     std::string address;
     SessionBus()
     {
-        char dir[] = "/tmp/bench_bus.XXXXXX";
-        if (!mkdtemp(dir))
-            return;
-        folder = dir;
-        const std::string config = folder + "/bus.conf";
-        std::ofstream(config) << "<busconfig><listen>unix:tmpdir=" << folder
-                              << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                                 "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                                 "<allow own=\"*\"/></policy></busconfig>\n";
         int fds[2];
         if (pipe(fds) != 0)
             return;
         pid = fork();
         if (pid == 0) {
             dup2(fds[1], 3);
-            const std::string option = "--config-file=" + config;
+            const std::string option = std::string("--config-file=") + LICHLUMO_BUS_CONFIG;
             execlp("dbus-daemon", "dbus-daemon", option.c_str(), "--nofork", "--nopidfile", "--print-address=3",
                    static_cast<char*>(nullptr));
             _exit(127);
@@ -99,7 +89,7 @@ struct SessionBus {
         const ssize_t n = read(fds[0], buf, sizeof buf - 1);
         close(fds[0]);
         if (n > 0)
-            address = std::string(buf, static_cast<size_t>(n)).substr(0, std::string(buf).find('\n'));
+            address = std::string(buf).substr(0, std::string(buf).find('\n'));
     }
     ~SessionBus()
     {
@@ -107,8 +97,6 @@ struct SessionBus {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
-        if (!folder.empty())
-            std::system(("rm -rf " + folder).c_str());
     }
 };
 
