@@ -1,12 +1,17 @@
 // Start-up of the real window program: from process start to its main
-// window mapped on the X server, and its resident memory once idle.
-// Needs an X server: uses $DISPLAY, or starts a private Xvfb. Reported
-// time: process start to the window mapped; rss_mb: after 1 s idle.
+// window mapped on the X server, and its resident memory once idle, side by
+// side with an empty Qt window of the same size started the same way in the
+// same run, on a private session bus. Needs an X server: uses $DISPLAY, or
+// starts a private Xvfb.
+// Reported time: process start to the window mapped; rss_mb: after 1 s
+// idle; empty_*: the empty window's; time_ratio and rss_ratio: the
+// program's over the empty window's (targets: 1.5 and 1.3).
 
 #include <benchmark/benchmark.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -60,14 +65,49 @@ struct Xvfb {
     }
 };
 
-pid_t startProgram(const std::string& runtimeDir)
+// A session bus of the benchmark's own, as every desktop session has one
+// (without any, libdbus forks to try to start one, which a desktop never
+// pays), configured as the tests' private buses.
+struct SessionBus {
+    pid_t pid = 0;
+    std::string address;
+    SessionBus()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 3);
+            const std::string option = std::string("--config-file=") + LICHLUMO_BUS_CONFIG;
+            execlp("dbus-daemon", "dbus-daemon", option.c_str(), "--nofork", "--nopidfile", "--print-address=3",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[512] = {};
+        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        if (n > 0)
+            address = std::string(buf).substr(0, std::string(buf).find('\n'));
+    }
+    ~SessionBus()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+pid_t startProgram(const char* path, const std::string& runtimeDir, const std::string& busAddress)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        execl(LICHLUMO_PATH, LICHLUMO_PATH, static_cast<char*>(nullptr));
+        setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
+        execl(path, path, static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
@@ -123,29 +163,56 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     xcb_change_window_attributes(conn, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(conn);
     setenv("DISPLAY", server.display.c_str(), 1);
+    const SessionBus bus;
+    if (bus.address.empty()) {
+        state.SkipWithError("no session bus");
+        return;
+    }
 
-    double totalRss = 0;
-    for (auto _ : state) {
+    struct Run {
+        double seconds = -1;
+        double rssMb = 0;
+    };
+    // Start to the window mapped, then the memory after 1 s idle.
+    const auto measure = [conn, &bus](const char* path) {
         char runtime[] = "/tmp/bench_shell.XXXXXX";
         mkdtemp(runtime);
+        Run run;
         const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = startProgram(runtime);
-        const bool shown = waitForMainWindow(conn);
-        const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-        state.SetIterationTime(elapsed.count());
-        state.PauseTiming();
+        const pid_t pid = startProgram(path, runtime, bus.address);
+        if (waitForMainWindow(conn))
+            run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        totalRss += residentMb(pid);
+        run.rssMb = residentMb(pid);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         std::system((std::string("rm -rf ") + runtime).c_str());
+        return run;
+    };
+
+    Run program{0, 0};
+    Run empty{0, 0};
+    for (auto _ : state) {
+        const Run one = measure(LICHLUMO_PATH);
+        state.SetIterationTime(std::max(one.seconds, 0.0));
+        state.PauseTiming();
+        const Run yardstick = measure(EMPTY_WINDOW_PATH);
         state.ResumeTiming();
-        if (!shown) {
-            state.SkipWithError("main window never shown");
+        if (one.seconds < 0 || yardstick.seconds < 0) {
+            state.SkipWithError("a window was never shown");
             break;
         }
+        program.seconds += one.seconds;
+        program.rssMb += one.rssMb;
+        empty.seconds += yardstick.seconds;
+        empty.rssMb += yardstick.rssMb;
     }
-    state.counters["rss_mb"] = totalRss / static_cast<double>(state.iterations());
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["rss_mb"] = program.rssMb / runs;
+    state.counters["empty_ms"] = empty.seconds * 1000 / runs;
+    state.counters["empty_rss_mb"] = empty.rssMb / runs;
+    state.counters["time_ratio"] = program.seconds / empty.seconds;
+    state.counters["rss_ratio"] = program.rssMb / empty.rssMb;
     xcb_disconnect(conn);
 }
 BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

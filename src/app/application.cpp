@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QDate>
 #include <QScreen>
-#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "almanac/qt/reminder_popup.h"
 #include "app/calendar_views.h"
+#include "app/termination_signals.h"
 #include "app/tool_views.h"
 #include "art.h"
 #include "calendar/date_value.h"
@@ -38,11 +39,12 @@ Application::Application(UrlOpener& urlOpener, const QString& lockFolder, QObjec
 {
     buildStartup();
     connect(&m_instance, &SingleInstance::secondStart, this, [this] {
-        // Without a notification area a hidden window could never be
-        // reached again; a second start brings it back.
-        if (m_main && !QSystemTrayIcon::isSystemTrayAvailable())
+        // Without a notification area the window sits minimised in the
+        // task bar; a second start brings it back too.
+        if (m_main && m_tray && m_tray->panel() == TrayPanel::None)
             showMainWindow(false);
     });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::endSequence);
 }
 
 Application::~Application() = default;
@@ -97,7 +99,9 @@ void Application::loadTray()
     connect(m_main.get(), &MainWindow::quitConfirmed, this, &Application::endSequence);
     connect(m_main.get(), &MainWindow::unloaded, this, &Application::endSequence);
 
-    m_tray = std::make_unique<SysTray>(art::appIcon());
+    const TrayPanel panel = m_trayPanel ? *m_trayPanel : detectTrayPanel();
+    m_main->setHideToTaskBar(panel == TrayPanel::None);
+    m_tray = std::make_unique<SysTray>(art::appIcon(), panel);
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
     connect(m_tray.get(), &SysTray::tabRequested, this, &Application::selectTab);
     connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });
@@ -136,7 +140,21 @@ bool Application::start()
         return false;
     showMainWindow(false);
     m_main->tabMain()->setSelectedTab(1);
+    m_signals = std::make_unique<TerminationSignals>();
+    connect(m_signals.get(), &TerminationSignals::received, this, &Application::endSequence);
+    if (m_tray->panel() == TrayPanel::None)
+        QTimer::singleShot(0, this, &Application::reportNoTray);
     return true;
+}
+
+void Application::reportNoTray()
+{
+    if (m_ended)
+        return;
+    UniMsgBox(m_main.get(),
+              QString::fromUtf16(u"Không tìm thấy khay hệ thống trên màn hình này.\n"
+                                 u"Nút \"Thu Nhỏ\" sẽ thu chương trình xuống thanh tác vụ."),
+              QString::fromUtf16(u"Thông báo"), MsgBox::Notice);
 }
 
 void Application::showMainWindow(bool topMost)
@@ -147,6 +165,7 @@ void Application::showMainWindow(bool topMost)
         m_shownOnce = true;
         m_main->move(QGuiApplication::primaryScreen()->availableGeometry().center() - m_main->rect().center());
     }
+    m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
     if (topMost)
         SetTopMost(m_main.get(), true);
     m_main->show();
@@ -173,6 +192,7 @@ void Application::endSequence()
         m_tray.release()->deleteLater();
     m_splash.reset();
     QApplication::closeAllWindows();
+    m_instance.release();
     QCoreApplication::quit();
 }
 

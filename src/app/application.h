@@ -9,6 +9,7 @@
 
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
+#include "shell/qt/tray_panel.h"
 #include "tools/tool_services.h"
 
 namespace lumo {
@@ -16,6 +17,7 @@ namespace lumo {
 class MainWindow;
 class Splash;
 class SysTray;
+class TerminationSignals;
 class CalendarViews;
 class ToolViews;
 class UrlOpener;
@@ -36,14 +38,19 @@ public:
     // without them (as in tests of the shell alone) those frames stay empty.
     void setToolServices(const ToolServices& services) { m_toolServices.emplace(services); }
 
+    // The tray panel to assume instead of asking the desktop (tests).
+    void setTrayPanel(TrayPanel panel) { m_trayPanel = panel; }
+
     // Steps can be replaced or added (10 to 17) before start().
     StartupSequence& startup() { return m_startup; }
     // Runs the start-up and shows the main window on tab 1. False when the
-    // program must end now: another instance runs, or a step failed.
+    // program must end now: another instance runs, or a step failed. From
+    // then on SIGTERM, SIGHUP and SIGINT run the end sequence, and so does
+    // a quit from outside (the session manager's).
     bool start();
 
-    // Removes the icon, closes every window and leaves the event loop. Safe
-    // to call more than once.
+    // Removes the icon, closes every window, gives the single-instance
+    // guard back and leaves the event loop. Safe to call more than once.
     void endSequence();
     bool hasEnded() const { return m_ended; }
 
@@ -62,6 +69,7 @@ private:
     void loadTray();
     void showSplash();
     void reportStartupFailure();
+    void reportNoTray();
 
     UrlOpener& m_urlOpener;
     SingleInstance m_instance;
@@ -69,6 +77,8 @@ private:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SysTray> m_tray;
     std::unique_ptr<Splash> m_splash;
+    std::unique_ptr<TerminationSignals> m_signals;
+    std::optional<TrayPanel> m_trayPanel;
     std::optional<ToolServices> m_toolServices;
     ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window

@@ -19,18 +19,43 @@ CalendarViews::CalendarViews(MainWindow& window) : QObject(&window), m_window(wi
     m_calendar->lower();
     window.lichto(0)->setGeometry(window.lichto(1)->geometry());
 
-    m_search = new SearchPanel(window.list1(), window.state, *m_calendar);
-    window.list1()->setGeometry(m_search->geometry());
-    m_search->move(0, 0);
-    connect(m_search, &SearchPanel::jumped, this, [this] { m_window.tabMain()->setSelectedTab(1); });
-
-    m_almanac = new AlmanacView(window.lumo(), window.state);
-    m_articles = new ArticlesPanel(window.tailieu());
-
     window.setViewPreparation(1, [this] { m_calendar->setSelectorsVisible(true); });
-    window.setViewPreparation(2, [this] { m_almanac->prepare(); });
-    window.setViewPreparation(4, [this] { m_calendar->setSelectorsVisible(false); });
-    window.setViewPreparation(6, [this] { m_articles->showYearArticle(); });
+    window.setViewPreparation(2, [this] { almanac()->prepare(); });
+    window.setViewPreparation(4, [this] {
+        search();
+        m_calendar->setSelectorsVisible(false);
+    });
+    window.setViewPreparation(6, [this] { articles()->showYearArticle(); });
+}
+
+SearchPanel* CalendarViews::search()
+{
+    if (!m_search) {
+        m_search = new SearchPanel(m_window.list1(), m_window.state, *m_calendar);
+        m_window.list1()->setGeometry(m_search->geometry());
+        m_search->move(0, 0);
+        m_search->show();
+        connect(m_search, &SearchPanel::jumped, this, [this] { m_window.tabMain()->setSelectedTab(1); });
+    }
+    return m_search;
+}
+
+AlmanacView* CalendarViews::almanac()
+{
+    if (!m_almanac) {
+        m_almanac = new AlmanacView(m_window.lumo(), m_window.state);
+        m_almanac->show();
+    }
+    return m_almanac;
+}
+
+ArticlesPanel* CalendarViews::articles()
+{
+    if (!m_articles) {
+        m_articles = new ArticlesPanel(m_window.tailieu());
+        m_articles->show();
+    }
+    return m_articles;
 }
 
 void CalendarViews::showMonthOf(const QDate& today)

@@ -16,7 +16,10 @@ class SearchPanel;
 
 // The calendar, search, almanac and article views placed in their frames
 // of the main window; the tab preparations and the jump back to tab 1
-// wired; the start-up steps of the month grid, day card and reminder.
+// wired; the start-up steps of the month grid, day card and reminder. Only
+// the calendar shows at start: the search, almanac and article views are
+// made the first time their tab (or a caller) needs them, which keeps
+// their cost out of the start-up.
 class CalendarViews : public QObject {
     Q_OBJECT
 
@@ -34,9 +37,9 @@ public:
     void showReminder(const QDate& today, int lifetimeMs);
 
     CalendarView* calendar() const { return m_calendar; }
-    SearchPanel* search() const { return m_search; }
-    AlmanacView* almanac() const { return m_almanac; }
-    ArticlesPanel* articles() const { return m_articles; }
+    SearchPanel* search();
+    AlmanacView* almanac();
+    ArticlesPanel* articles();
     // Null once it has closed itself.
     ReminderPopup* reminder() const { return m_reminder; }
 

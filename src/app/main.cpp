@@ -1,6 +1,12 @@
 #include <QApplication>
 
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/application.h"
+#include "app/display_platform.h"
 #include "platform/qt/clock.h"
 #include "platform/qt/monitor_power_xcb.h"
 #include "platform/qt/power_actions_dbus.h"
@@ -10,9 +16,41 @@
 #include "shell/qt/ui_fonts.h"
 #include "tools/memory_release.h"
 
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool hasPlatformArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication qtApp(argc, argv);
+    // The choice goes in as an argument, not the environment, so programs
+    // the timed action starts get the session's own.
+    std::string platform = lumo::displayPlatformFor({environment("QT_QPA_PLATFORM"), environment("XDG_SESSION_TYPE"),
+                                                     environment("WAYLAND_DISPLAY"), environment("DISPLAY"),
+                                                     hasPlatformArgument(argc, argv)});
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string platformFlag = "-platform";
+    if (!platform.empty()) {
+        arguments.push_back(platformFlag.data());
+        arguments.push_back(platform.data());
+    }
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+
+    QApplication qtApp(count, arguments.data());
     QApplication::setApplicationName(QStringLiteral("lichlumo"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(lumo::tahomaFont());

@@ -60,6 +60,13 @@ bool SingleInstance::tryAcquire()
     return true;
 }
 
+void SingleInstance::release()
+{
+    delete m_server;
+    m_server = nullptr;
+    m_lock.reset();
+}
+
 bool SingleInstance::notifyRunning(int limitMs) const
 {
     QLocalSocket socket;

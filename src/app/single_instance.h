@@ -25,6 +25,8 @@ public:
 
     // True when this process now holds the guard.
     bool tryAcquire();
+    // Gives the guard and the socket back, as at the program's end.
+    void release();
     // From a second start: tell the holder. Waits at most `limitMs`.
     bool notifyRunning(int limitMs = 1000) const;
 

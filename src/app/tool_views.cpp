@@ -13,10 +13,7 @@ namespace lumo {
 
 ToolViews::ToolViews(MainWindow& window, SysTray& tray, ToolServices services) : QObject(&window), m_window(window)
 {
-    m_bio = new BioView(window.sinhhoc());
-    m_bio->move(0, 0);
-    m_bio->raise();
-    window.setViewPreparation(3, [this] { m_bio->prepare(QDate::currentDate()); });
+    window.setViewPreparation(3, [this] { bioView()->prepare(QDate::currentDate()); });
 
     m_timedAction = new TimedActionView(services, window.hengioxnhi());
     m_timedAction->move(0, 0);
@@ -27,6 +24,17 @@ ToolViews::ToolViews(MainWindow& window, SysTray& tray, ToolServices services) :
     connect(&tray, &SysTray::fastRestartRequested, tools, &ToolsPage::restartNow);
     // Runs after the application has shown the window on tab 5.
     connect(&tray, &SysTray::releaseMemoryRequested, m_timedAction, &TimedActionView::releaseMemoryFromMenu);
+}
+
+BioView* ToolViews::bioView()
+{
+    if (!m_bio) {
+        m_bio = new BioView(m_window.sinhhoc());
+        m_bio->move(0, 0);
+        m_bio->raise();
+        m_bio->show();
+    }
+    return m_bio;
 }
 
 void ToolViews::applyStartupDefaults()

@@ -13,7 +13,8 @@ class TimedActionView;
 
 // The biorhythm and timed-action views placed in their frames of the main
 // window, with the tray's tool items and the biorhythm tab's preparation
-// wired to them.
+// wired to them. The biorhythm view is made the first time its tab (or a
+// caller) needs it; the timed action, which runs from start, at once.
 class ToolViews : public QObject {
     Q_OBJECT
 
@@ -23,7 +24,7 @@ public:
     // Start-up step 17: the timed action's defaults.
     void applyStartupDefaults();
 
-    BioView* bioView() const { return m_bio; }
+    BioView* bioView();
     TimedActionView* timedAction() const { return m_timedAction; }
 
 private:

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "app/application.h"
 #include "platform/qt/fakes/fake_url_opener.h"
 #include "shell/qt/sys_tray.h"
+#include "shell/qt/uni_button.h"
 #include "shell/qt/uni_hook_menu.h"
 #include "support/modal.h"
 #include "views/qt/main_window.h"
@@ -29,6 +31,7 @@ struct App : ::testing::Test {
 
     App()
     {
+        app->setTrayPanel(TrayPanel::XEmbed);
         app->startup().setTrace([this](int step) { steps.push_back(step); });
     }
     int tabPresses(int tab, std::function<void()> act)
@@ -101,10 +104,105 @@ TEST_F(App, SecondStartShowsTheNoticeAndAddsNoIcon)
     EXPECT_EQ(seen.title, QString::fromUtf16(u"Thông báo"));
     EXPECT_EQ(seen.text, QString::fromUtf16(u"Chương trình đã được kích hoạt rồi!\n"
                                             u"Nó đang thường trú dưới khay hệ thống!"));
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // No notification area here: the first instance shows itself.
-        EXPECT_TRUE(waitUntil([&] { return app->mainWindow()->isVisible(); }));
+}
+
+TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
+{
+    app->setTrayPanel(TrayPanel::None);
+    int notices = 0;
+    QString title;
+    QString text;
+    {
+        const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
+            ++notices;
+            title = box->windowTitle();
+            text = box->text();
+            buttonWithText(box, kYes)->click();
+        });
+        ASSERT_TRUE(app->start());
+        ASSERT_TRUE(waitUntil([&] { return notices == 1; }));
     }
+    EXPECT_EQ(title, QString::fromUtf16(u"Thông báo"));
+    EXPECT_EQ(text, QString::fromUtf16(u"Không tìm thấy khay hệ thống trên màn hình này.\n"
+                                       u"Nút \"Thu Nhỏ\" sẽ thu chương trình xuống thanh tác vụ."));
+    {
+        const auto again = whenModal<QMessageBox>(
+            [&](QMessageBox* box) {
+                ++notices;
+                box->reject();
+            },
+            300);
+        EXPECT_FALSE(waitUntil([&] { return notices > 1; }, 400)) << "said once";
+    }
+
+    MainWindow* window = app->mainWindow();
+    EXPECT_FALSE(app->tray()->isIconShown());
+    EXPECT_EQ(window->windowType(), Qt::Window) << "an ordinary window, listed in the task bar";
+    window->name1()->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+
+    // A second start brings the minimised window back.
+    Application second(opener, lockFolder.path());
+    bool started = true;
+    EXPECT_EQ(answerBox([&] { started = second.start(); }, kYes).count, 1);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(waitUntil([&] { return !window->isMinimized(); }));
+}
+
+TEST_F(App, WithATrayTheHideButtonHidesTheWindow)
+{
+    ASSERT_TRUE(app->start());
+    MainWindow* window = app->mainWindow();
+    EXPECT_EQ(window->windowType(), Qt::Tool) << "kept out of the task bar";
+    window->name1()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(app->tray()->isIconShown());
+}
+
+// The session's end (SIGTERM), a lost terminal (SIGHUP) and Ctrl+C run the
+// end sequence and give the single-instance guard back.
+TEST(AppSignals, EndTheProgramCleanly)
+{
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(number);
+        QTemporaryDir lockFolder;
+        FakeUrlOpener opener;
+        {
+            Application app(opener, lockFolder.path());
+            app.setTrayPanel(TrayPanel::XEmbed);
+            ASSERT_TRUE(app.start());
+            ASSERT_TRUE(app.tray()->isIconShown());
+            std::raise(number);
+            ASSERT_TRUE(waitUntil([&] { return app.hasEnded(); }));
+            EXPECT_FALSE(app.mainWindow()->isVisible());
+            EXPECT_EQ(app.tray(), nullptr);
+            SingleInstance next(lockFolder.path());
+            EXPECT_TRUE(next.tryAcquire()) << "the guard is given back at once";
+        }
+        struct sigaction after = {};
+        sigaction(number, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, SIG_DFL) << "the default handler is back";
+    }
+}
+
+TEST(AppSignals, AnIgnoredHangUpStaysIgnored)
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before = {};
+    sigaction(SIGHUP, &ignore, &before);
+    QTemporaryDir lockFolder;
+    FakeUrlOpener opener;
+    {
+        Application app(opener, lockFolder.path());
+        app.setTrayPanel(TrayPanel::XEmbed);
+        ASSERT_TRUE(app.start());
+        std::raise(SIGHUP);
+        EXPECT_FALSE(waitUntil([&] { return app.hasEnded(); }, 200));
+        app.endSequence();
+    }
+    sigaction(SIGHUP, &before, nullptr);
 }
 
 TEST_F(App, TrayMenuItemsInOrder)
@@ -128,7 +226,7 @@ TEST_F(App, TrayMenuItemsInOrder)
         {"mnutailieu", u"Tài liệ&u"},
         {"aa", u"&Tác giả"},
         {"mSep2", u""},
-        {"mExit", u"&Th&oát"},
+        {"mExit", u"&Thoát"}, // one access key: panels show a second "&" as text
     };
     const Item sub[] = {
         {"nmutatmh", u"Tắt màn hìn&h"},

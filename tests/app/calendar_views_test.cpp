@@ -30,6 +30,7 @@ struct CalendarWiring : ::testing::Test {
     Application app{opener, lockFolder.path()};
     QDate today = QDate::currentDate();
 
+    CalendarWiring() { app.setTrayPanel(TrayPanel::XEmbed); }
     ~CalendarWiring() override { app.endSequence(); }
 
     MainWindow& window() { return *app.mainWindow(); }

@@ -27,6 +27,7 @@ struct ToolWiring : ::testing::Test {
     {
         fakes.clock.current = QDateTime(QDate(2007, 2, 17), QTime(7, 5));
         app.setToolServices(fakes.services());
+        app.setTrayPanel(TrayPanel::XEmbed);
     }
     ~ToolWiring() override { app.endSequence(); }
 };

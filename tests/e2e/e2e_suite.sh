@@ -19,11 +19,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 need_tools Xvfb trayer xdotool xwininfo import dbus-daemon md5sum cmake
 e2e_setup "$4"
 
-# ---- Install ---------------------------------------------------------------
-DESTDIR="$e2e_work/root" cmake --install "$build" >"$e2e_work/install.log" 2>&1 ||
-  { cat "$e2e_work/install.log"; fail "cmake --install failed"; }
-app="$e2e_work/root$bindir/lichlumo"
-[ -x "$app" ] || fail "no installed program at $app"
+install_program "$build" "$bindir"
 
 start_xvfb
 start_tray_host
@@ -35,54 +31,9 @@ track_last_job
 wait_for 5 grep -q ready "$e2e_work/mock.out" || fail "the power mock did not start"
 
 # ---- What the suite knows of the program's windows ---------------------------
-readonly main_width=514 reminder_width=318
-# The tab strip's place in the main window, its background, and the middle
-# of each tab (from the strip's left). A selected tab grows up to the
-# strip's first pixel row; the others leave it the background colour.
-readonly strip_x=52 strip_y=96 strip_width=419 strip_back='#C7FFC7'
-readonly tab_middle=(0 22 69 138 213 270 327 384)
+# (the windows, message boxes and tabs themselves: e2e_lib.sh)
 # The frame under the tabs, where each view is shown.
 readonly view_x=54 view_y=120 view_width=413 view_height=205
-# The pointer rests here, off every window, so no hover or tooltip shows.
-readonly park_x=0 park_y=767
-
-mx=0 my=0 # the main window's top left on the screen
-
-# The program's mapped window of the given width (windows are matched by
-# size: the program gives all of them its title).
-window_of_width() {
-  xdotool search --onlyvisible --class lichlumo 2>/dev/null | while read -r w; do
-    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" = "$1" ] && echo "$w"
-  done | head -1
-}
-main_visible() { [ -n "$(window_of_width $main_width)" ]; }
-main_hidden() { ! main_visible; }
-reminder_visible() { [ -n "$(window_of_width $reminder_width)" ]; }
-reminder_gone() { ! reminder_visible; }
-
-# x y width height of a window on the screen.
-geometry_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-locate_main() {
-  local w
-  w=$(window_of_width $main_width)
-  [ -n "$w" ] || fail "the main window is not shown"
-  read -r mx my _ _ < <(geometry_of "$w")
-}
-
-# A message box of the program by the start of its title.
-message_box() { xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1; }
-box_shown() { [ -n "$(message_box "$1")" ]; }
-box_gone() { ! box_shown "$1"; }
-# answer_box <title> <access key>: presses the box's button by its key.
-answer_box() {
-  local w
-  w=$(message_box "$1")
-  [ -n "$w" ] || fail "no message box \"$1\" to answer"
-  xdotool windowfocus --sync "$w" key "alt+$2"
-}
 
 # Icons in trayer's panel, and the middle of the program's icon there.
 tray_icons() { xwininfo -name panel -tree 2>/dev/null | grep -c '("lichlumo"'; }
@@ -91,26 +42,6 @@ no_icon() { [ "$(tray_icons)" = 0 ]; }
 icon_middle() {
   xwininfo -name panel -tree | grep '("lichlumo"' | head -1 |
     awk '{split($(NF - 1), size, /[x+]/); split($NF, at, /\+/); print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2)}'
-}
-
-# click_at <x> <y> in the main window, then the pointer is parked.
-click_at() {
-  xdotool mousemove $((mx + $1)) $((my + $2)) click 1 mousemove $park_x $park_y
-}
-
-# The tabs reaching the strip's first row, e.g. "4": the selected tab.
-raised_tabs() {
-  local row n raised=
-  mapfile -t row < <(import -window root -depth 8 -crop "${strip_width}x1+$((mx + strip_x))+$((my + strip_y))" txt:- |
-    tail -n +2 | grep -o '#[0-9A-F]\{6\}')
-  for n in 1 2 3 4 5 6 7; do
-    [ "${row[${tab_middle[n]}]}" != "$strip_back" ] && raised+=$n
-  done
-  echo "$raised"
-}
-tab_selected() { [ "$(raised_tabs)" = "$1" ]; }
-expect_tab() {
-  wait_for 5 tab_selected "$1" || fail "$2: tab $1 is not selected (raised: $(raised_tabs))"
 }
 
 # A checksum of the view frame once two reads 0.1 s apart agree.
@@ -157,9 +88,6 @@ choose_item() {
   xdotool key "${keys[@]}" Return
   wait_for 5 menu_closed || fail "the tray menu stayed open"
 }
-
-# Background processes of the suite are reaped as they end.
-process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # ---- Start-up: main window, reminder at the right edge, tray icon ------------
 QT_QPA_PLATFORM=xcb "$app" >"$e2e_work/app.log" 2>&1 &
@@ -303,9 +231,7 @@ wait "$app_pid"
 status=$?
 [ "$status" = 0 ] || { cat "$e2e_work/app.log"; fail "the program ended with status $status"; }
 wait_for 5 no_icon || fail "an icon was left in the tray"
-for exe in /proc/[0-9]*/exe; do
-  [ "$(readlink "$exe" 2>/dev/null)" = "$app" ] && fail "a process of the program is left: $exe"
-done
+no_process_left
 [ "$(cat "$calls")" = "$expected_calls" ] || fail "the mock got more calls: $(cat "$calls")"
 shot quit-no-icon
 echo "ok in $SECONDS s: $e2e_shot_count screenshots in $e2e_shots"

@@ -22,8 +22,12 @@ QString fromStd(const std::string& text)
 
 } // namespace
 
+// Unmanaged on X11 (the flag must be there from creation): a window manager
+// may place managed windows where it likes and ignore their shape, as
+// XWayland's often do; the reminder must sit at its corner, cut to shape.
 ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::X11BypassWindowManagerHint),
       m_picture(reminderPicture(QSize(kWidth, kHeight)))
 {
     setObjectName(QStringLiteral("Form1"));

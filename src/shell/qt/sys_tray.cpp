@@ -1,7 +1,5 @@
 #include "shell/qt/sys_tray.h"
 
-#include <QSystemTrayIcon>
-
 #include "shell/qt/uni_hook_menu.h"
 
 namespace lumo {
@@ -43,17 +41,14 @@ constexpr MenuEntry kMenu[] = {
 
 } // namespace
 
-SysTray::SysTray(const QIcon& icon, QObject* parent)
-    : QObject(parent), m_menu(new UniHookMenu), m_icon(new QSystemTrayIcon(icon, this))
+SysTray::SysTray(const QIcon& icon, TrayPanel panel, QObject* parent)
+    : QObject(parent), m_panel(panel), m_menu(new UniHookMenu), m_icon(new QSystemTrayIcon(icon, this))
 {
     m_menu->setTitle(QStringLiteral("&PopupMenu"));
     createMenu();
     m_icon->setToolTip(QString::fromLatin1(kTip));
     m_icon->setContextMenu(m_menu);
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            emit showRequested();
-    });
+    connect(m_icon, &QSystemTrayIcon::activated, this, &SysTray::onActivated);
 }
 
 SysTray::~SysTray()
@@ -89,9 +84,18 @@ void SysTray::createMenu()
     }
 }
 
+void SysTray::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    const bool panelActivation = reason == QSystemTrayIcon::Trigger && m_panel == TrayPanel::StatusNotifier;
+    if (reason == QSystemTrayIcon::DoubleClick || panelActivation)
+        emit showRequested();
+}
+
 void SysTray::addIcon()
 {
-    m_icon->show();
+    // Where no panel exists Qt would only warn (on Wayland) and show nothing.
+    if (m_panel != TrayPanel::None)
+        m_icon->show();
 }
 
 void SysTray::removeIcon()

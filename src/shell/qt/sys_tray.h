@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QSystemTrayIcon>
+
+#include "shell/qt/tray_panel.h"
 
 class QAction;
 class QIcon;
-class QSystemTrayIcon;
 
 namespace lumo {
 
@@ -12,20 +14,23 @@ class UniHookMenu;
 
 // The notification-area icon and its popup menu. A double click or the
 // first menu item asks for the main window; the other items ask for a tab
-// or a tool, or to quit. A single click does nothing.
+// or a tool, or to quit. On an XEmbed tray a single click does nothing; a
+// StatusNotifierItem panel has no double click, so its activation (a plain
+// click there) asks for the window. Without a panel no icon is shown.
 class SysTray : public QObject {
     Q_OBJECT
 
 public:
     static constexpr const char* kTip = "Lich Lumo Ver 1.0";
 
-    explicit SysTray(const QIcon& icon, QObject* parent = nullptr);
+    SysTray(const QIcon& icon, TrayPanel panel, QObject* parent = nullptr);
     ~SysTray() override;
 
     void addIcon();
     // Safe to call again once the icon is gone.
     void removeIcon();
     bool isIconShown() const;
+    TrayPanel panel() const { return m_panel; }
 
     UniHookMenu* menu() const { return m_menu; }
     // The menu item named as in the menu table (e.g. "mnuhien"), or null.
@@ -42,7 +47,9 @@ signals:
 
 private:
     void createMenu();
+    void onActivated(QSystemTrayIcon::ActivationReason reason);
 
+    TrayPanel m_panel;
     UniHookMenu* m_menu;
     QSystemTrayIcon* m_icon;
 };

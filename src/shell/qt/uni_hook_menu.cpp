@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
+#include "shell/mnemonic.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 
@@ -23,6 +24,12 @@ const QColor kSideBar(128, 128, 255);        // 16744576
 const QColor kText(32, 24, 24);
 const QColor kDisabledText(150, 150, 150);
 const char* const kCaptionProperty = "caption";
+
+// What the item shows: one access-key marker, in Vietnamese.
+QString shownText(const QString& caption)
+{
+    return vniText(QString::fromStdString(singleMnemonic(caption.toStdString())));
+}
 
 class HookMenuStyle : public QProxyStyle {
 public:
@@ -118,7 +125,7 @@ UniHookMenu::UniHookMenu(QWidget* parent) : QMenu(parent)
 
 QAction* UniHookMenu::addCaption(const QString& caption)
 {
-    QAction* action = caption == QLatin1String("-") ? addSeparator() : addAction(vniText(caption));
+    QAction* action = caption == QLatin1String("-") ? addSeparator() : addAction(shownText(caption));
     action->setProperty(kCaptionProperty, caption);
     return action;
 }
@@ -126,7 +133,7 @@ QAction* UniHookMenu::addCaption(const QString& caption)
 UniHookMenu* UniHookMenu::addSubMenu(const QString& caption)
 {
     auto* sub = new UniHookMenu(this);
-    sub->setTitle(vniText(caption));
+    sub->setTitle(shownText(caption));
     sub->menuAction()->setProperty(kCaptionProperty, caption);
     addMenu(sub);
     return sub;

@@ -5,9 +5,9 @@
 namespace lumo {
 
 // Popup menu whose item captions are VNI-typed (kept as the action's
-// "caption" property, shown in Vietnamese) and which draws itself in the
-// XP look of the tray: a green gradient side column, light-green selected
-// items with a blue border and blue text.
+// "caption" property, shown in Vietnamese with one access-key marker) and
+// which draws itself in the XP look of the tray: a green gradient side
+// column, light-green selected items with a blue border and blue text.
 class UniHookMenu : public QMenu {
     Q_OBJECT
 

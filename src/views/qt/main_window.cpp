@@ -129,7 +129,7 @@ void MainWindow::createControls()
     m_name1 = new UniButton(QStringLiteral("Thu N&ho3"), this);
     m_name1->setGeometry(312, 332, 69, 25);
     m_name1->setToolTip(QStringLiteral("Thuong tru vao khay he thong"));
-    connect(m_name1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_name1, &QPushButton::clicked, this, &MainWindow::putAway);
 
     m_cmdquit = new UniButton(QStringLiteral("Thoa1&t"), this);
     m_cmdquit->setGeometry(390, 332, 65, 25);
@@ -237,6 +237,20 @@ void MainWindow::applyColourKey()
 {
     SetLayeredColorKey(this, kColourKey);
     lower();
+}
+
+void MainWindow::setHideToTaskBar(bool toTaskBar)
+{
+    m_hideToTaskBar = toTaskBar;
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (toTaskBar ? Qt::Window : Qt::Tool));
+}
+
+void MainWindow::putAway()
+{
+    if (m_hideToTaskBar)
+        showMinimized();
+    else
+        hide();
 }
 
 void MainWindow::setViewPreparation(int tab, std::function<void()> prepare)

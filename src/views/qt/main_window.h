@@ -40,6 +40,11 @@ public:
     void setUpTabs();
     void applyColourKey();
 
+    // Where no notification area exists, "Thu Nhỏ" minimises the window to
+    // the task bar, where it shows as an ordinary window, instead of hiding
+    // it out of reach. Set before the first show.
+    void setHideToTaskBar(bool toTaskBar);
+
     // Raised by the switch for tab 2 (almanac) and tab 3 (biorhythm) after
     // their frames are shown; the views set them.
     void setViewPreparation(int tab, std::function<void()> prepare);
@@ -78,6 +83,7 @@ private:
     void createAboutPanel();
     void switchView();
     void askToQuit();
+    void putAway();
 
     UrlOpener& m_urlOpener;
     TabStrip* m_tabMain = nullptr;
@@ -87,6 +93,7 @@ private:
     std::array<UniLabel*, 3> m_links{};
     std::array<QWidget*, 13> m_frames{};
     std::array<std::function<void()>, kTabCount + 1> m_preparations;
+    bool m_hideToTaskBar = false;
 };
 
 } // namespace lumo

@@ -50,6 +50,7 @@ TEST(ReminderPopup, SitsAtTheRightEdgeOnTopWithoutTakingTheFocus)
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowDoesNotAcceptFocus);
     EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+    EXPECT_TRUE(flags & Qt::X11BypassWindowManagerHint) << "placed and shaped by itself under any window manager";
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(popup->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(popup->isVisible());
