@@ -27,10 +27,22 @@ struct AlmanacTexts {
 // three values that need the lunar date (tcngay, gt, gx) stay empty.
 AlmanacTexts hienthi(DateValue date);
 
-// The date the three lists name: the year and day texts as whole numbers,
-// the month as one of the twelve month words; a day past the month's end
-// runs into the next month. Empty when a text names nothing or the date
-// falls outside the date type.
-std::optional<DateValue> almanacDate(std::string_view yearText, std::string_view monthText, std::string_view dayText);
+// The three lists of the almanac view: year, month word, day.
+enum class AlmanacList { Year, Month, Day };
+
+// What a new text in one list leads to. Accepted, `date` is the date the
+// three lists and the almanac show from then on; refused, `date` is the
+// date shown before and `refusal` the message (UTF-8) naming the list.
+struct AlmanacChoice {
+    CivilDate date;
+    std::string refusal;
+};
+
+// `shown` is the date the lists show; `text` the new text of `list`. A year
+// is a whole number of the lunar table's years (1900..2199), a month one of
+// the twelve month words, a day one of the shown month's days. A new month
+// or year keeps the day, clamped to that month's length: 31 January, then
+// month Hai of 2026, is 28 February 2026.
+AlmanacChoice almanacChoice(CivilDate shown, AlmanacList list, std::string_view text);
 
 } // namespace lumo

@@ -6,7 +6,10 @@ namespace lumo {
 enum class LaunchOutcome {
     Started,
     InvalidArgument, // the command line names no program (empty or blank)
-    Failed,          // the program does not exist or could not be run
+    NotFound,        // no such file, nor such a program on the search path
+    NotExecutable,   // the file exists but may not be run (no execute right, a folder)
+    UnquotedSpaces,  // a path with blanks, not quoted: it was cut at the first blank
+    Failed,          // the program exists but could not be run
 };
 
 } // namespace lumo

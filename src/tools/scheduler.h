@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/launch_outcome.h"
 #include "tools/alarm_colours.h"
@@ -14,6 +15,9 @@ enum class TimedAction { Shut, Alarm, App };
 // `shutdownMode`: the power action of the shut-down choice.
 enum class ShutdownMode : std::uint8_t { Shutdown = 1, Restart = 2, LogOff = 3 };
 
+// Why Start is refused: a box that can never be due, or no program to run.
+enum class StartRefusal { None, Hour, Minute, Program };
+
 inline constexpr int kAlarmToneHz = 400;
 inline constexpr int kAlarmToneMs = 100;
 
@@ -24,6 +28,9 @@ public:
 
     // Starts the program of the command line in `txtApp`.
     virtual LaunchOutcome startProgram() = 0;
+    // The program could not be started, for the reason `outcome` gives;
+    // told once per due time, after the timer is off.
+    virtual void programFailed(LaunchOutcome outcome) = 0;
     // ShutdownWindows, RestartWindows or LogOffWindows.
     virtual void powerAction(ShutdownMode mode) = 0;
     // The alarm tone, kAlarmToneHz for kAlarmToneMs; must not wait for it.
@@ -55,8 +62,14 @@ public:
     // A change of the hour or minute box; the next tick reads the new text.
     void setTimeTexts(std::string hourText, std::string minuteText);
 
-    void start(); // `cmdStart`
-    void stop();  // `cmdDisable`
+    // Start refuses an hour or a minute box that does not hold a whole
+    // number of 0..23 or 0..59 ("07" is 7; "7h", "7.5", "24" and blank are
+    // refused) and, with the program chosen, a blank program line.
+    StartRefusal startRefusal(std::string_view programLine) const;
+    // `cmdStart` and `cmdDisable`; both silence the alarm and give the
+    // message box its normal colours back.
+    void start();
+    void stop();
 
     // The clock's hour (0..23) and minute (0..59) at the tick.
     void tick(int hour, int minute, SchedulerEffects& effects);

@@ -1,25 +1,88 @@
 #include "views/date_search.h"
 
+#include <algorithm>
+
 #include "calendar/calendar_error.h"
 #include "calendar/date_span.h"
 #include "calendar/lunar.h"
+#include "calendar/lunar_table.h"
 #include "calendar/month_names.h"
 #include "shell/typed_number.h"
 
 namespace lumo {
 namespace {
 
-// The month, then the day, against the month's length in the shown year.
-SearchMessage checkMonthAndDay(const DateBoxes& boxes, int shownYear)
+// A leap year: the longest each month can be, for a year box that holds no
+// year (whose own failure is reported after the month and the day).
+constexpr int kAnyLeapYear = 2000;
+constexpr int kLongestLunarMonth = 30;
+
+struct Refusal {
+    SearchMessage message = SearchMessage::None;
+    DateField field = DateField::None;
+};
+
+// The month box read for validation: outside 1..12 is the month message.
+std::optional<int> checkedMonth(const DateBoxes& boxes)
 {
     const double month = leadingValue(boxes.month);
     if (month > 12 || month < 1)
-        return SearchMessage::Month;
-    const int length = DaysOfMonth(static_cast<int>(roundHalfEven(month)), shownYear);
+        return std::nullopt;
+    return static_cast<int>(roundHalfEven(month));
+}
+
+bool dayOutside(const DateBoxes& boxes, int length)
+{
     const double day = leadingValue(boxes.day);
-    if (day > length || day < 1)
-        return SearchMessage::Day;
-    return SearchMessage::None;
+    return day > length || day < 1;
+}
+
+// The month, then the day against that solar month in the typed year.
+Refusal checkSolar(const DateBoxes& boxes)
+{
+    const std::optional<int> month = checkedMonth(boxes);
+    if (!month)
+        return {SearchMessage::Month, DateField::Month};
+    const int length = DaysOfMonth(*month, toInteger16(boxes.year).value_or(kAnyLeapYear));
+    if (dayOutside(boxes, length))
+        return {SearchMessage::Day, DateField::Day};
+    return {};
+}
+
+// Days of the longer lunar month numbered `month` in `year`: the regular
+// one or, in its year, the leap month that repeats it.
+int longestLunarMonth(int year, int month)
+{
+    const int leap = LeapMonth(year) == month ? LeapDay(year) : 0;
+    return std::max(MonthDays(year, month), leap);
+}
+
+// The month, then the day against the lunar month of that number in the
+// typed lunar year; a year outside the table is left to the search.
+Refusal checkLunar(const DateBoxes& boxes)
+{
+    if (!checkedMonth(boxes))
+        return {SearchMessage::Month, DateField::Month};
+    if (dayOutside(boxes, kLongestLunarMonth))
+        return {SearchMessage::Day, DateField::Day};
+    const auto year = wholeNumber(boxes.year);
+    const auto month = wholeNumber(boxes.month);
+    const auto day = wholeNumber(boxes.day);
+    if (year && month && day && *year >= kFirstLunarYear && *year <= kLastLunarYear &&
+        *day > longestLunarMonth(*year, *month))
+        return {SearchMessage::Day, DateField::Day};
+    return {};
+}
+
+// The first of the three boxes that `read` cannot take as a number; the
+// year when it takes all three (the date itself is refused).
+DateField firstUnreadable(const DateBoxes& boxes, std::optional<int> (*read)(std::string_view) = toInteger16)
+{
+    if (!read(boxes.day))
+        return DateField::Day;
+    if (!read(boxes.month))
+        return DateField::Month;
+    return DateField::Year;
 }
 
 // The typed date through the date type; throws InputError or RangeError.
@@ -33,9 +96,9 @@ DateValue typedDate(const DateBoxes& boxes)
     return DateValue::fromYmd(*year, *month, *day);
 }
 
-JumpDecision failure()
+JumpDecision refused(Refusal refusal)
 {
-    return {SearchMessage::Failure, std::nullopt};
+    return {refusal.message, refusal.field, std::nullopt};
 }
 
 } // namespace
@@ -64,15 +127,16 @@ std::string_view searchMessageTitle(SearchMessage message)
     return {};
 }
 
-JumpDecision solarJump(const DateBoxes& boxes, int shownYear)
+JumpDecision solarJump(const DateBoxes& boxes)
 {
-    if (const SearchMessage m = checkMonthAndDay(boxes, shownYear); m != SearchMessage::None)
-        return {m, std::nullopt};
+    if (const Refusal r = checkSolar(boxes); r.message != SearchMessage::None)
+        return refused(r);
+    const Refusal failure{SearchMessage::Failure, firstUnreadable(boxes)};
     const auto year = toInteger16(boxes.year);
     const auto month = toInteger16(boxes.month);
     const auto day = toInteger16(boxes.day);
     if (!year || !month || !day)
-        return failure();
+        return refused(failure);
     JumpTarget target{*year,
                       *month,
                       *day,
@@ -85,43 +149,48 @@ JumpDecision solarJump(const DateBoxes& boxes, int shownYear)
         target.cardDate = DateValue::fromYmd(*year, *month, *day);
         lunar(target.cardDate); // the card needs the lunar table
     } catch (const CalendarError&) {
-        return failure();
+        return refused(failure);
     }
-    return {SearchMessage::None, std::move(target)};
+    return {SearchMessage::None, DateField::None, std::move(target)};
 }
 
-JumpDecision lunarJump(const DateBoxes& boxes, int shownYear)
+JumpDecision lunarJump(const DateBoxes& boxes)
 {
-    if (const SearchMessage m = checkMonthAndDay(boxes, shownYear); m != SearchMessage::None)
-        return {m, std::nullopt};
+    if (const Refusal r = checkLunar(boxes); r.message != SearchMessage::None)
+        return refused(r);
     DateValue solar;
     try {
         solar = TransSolar(boxes.day, boxes.month, boxes.year);
+    } catch (const NotFoundError&) {
+        return refused({SearchMessage::Failure, DateField::None});
     } catch (const CalendarError&) {
-        return failure();
+        return refused({SearchMessage::Failure, firstUnreadable(boxes, wholeNumber)});
     }
     const CivilDate c = solar.civil();
     const std::string day = std::to_string(c.day);
-    return {SearchMessage::None, JumpTarget{c.year, c.month, c.day, solar, std::to_string(c.year),
-                                            std::string(MonthNamePlain(c.month)), day, day}};
+    return {SearchMessage::None, DateField::None,
+            JumpTarget{c.year, c.month, c.day, solar, std::to_string(c.year), std::string(MonthNamePlain(c.month)), day,
+                       day}};
 }
 
-SpanDecision spanCount(const DateBoxes& from, const DateBoxes& to, int shownYear)
+SpanDecision spanCount(const DateBoxes& from, const DateBoxes& to)
 {
     for (const DateBoxes* boxes : {&from, &to})
-        if (const SearchMessage m = checkMonthAndDay(*boxes, shownYear); m != SearchMessage::None)
-            return {m, std::nullopt};
+        if (const Refusal r = checkSolar(*boxes); r.message != SearchMessage::None)
+            return {r.message, boxes == &to, r.field, {}};
     DateValue first;
     DateValue second;
     try {
         first = typedDate(from);
+    } catch (const CalendarError&) {
+        return {SearchMessage::Failure, false, firstUnreadable(from), {}};
+    }
+    try {
         second = typedDate(to);
     } catch (const CalendarError&) {
-        return {SearchMessage::Failure, std::nullopt};
+        return {SearchMessage::Failure, true, firstUnreadable(to), {}};
     }
-    if (second.dayNumber() <= first.dayNumber())
-        return {};
-    return {SearchMessage::None, DateSpanText(first, second)};
+    return {SearchMessage::None, false, DateField::None, DateSpanText(first, second)};
 }
 
 } // namespace lumo

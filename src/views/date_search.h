@@ -22,6 +22,9 @@ struct DateBoxes {
     std::string_view year;
 };
 
+// The box of a date that a refusal blames; None when no single box is.
+enum class DateField { None, Day, Month, Year };
+
 // Where a jump lands and what it writes.
 struct JumpTarget {
     int year = 0; // selYear, selMonth, selDay
@@ -36,19 +39,29 @@ struct JumpTarget {
 
 struct JumpDecision {
     SearchMessage message = SearchMessage::None;
+    DateField wrongField = DateField::None;
     std::optional<JumpTarget> target; // set exactly when there is no message
 };
 
-// `shownYear` is the year in the grid: the day check measures the typed
-// month in that year. A jump either lands whole or changes nothing.
-JumpDecision solarJump(const DateBoxes& boxes, int shownYear);
-JumpDecision lunarJump(const DateBoxes& boxes, int shownYear);
+// The month is checked first (1..12), then the day against that month in the
+// typed year, whatever year the grid shows. A jump either lands whole or
+// changes nothing.
+JumpDecision solarJump(const DateBoxes& boxes);
+// The day is checked against the lunar month of that number in the typed
+// lunar year (the longer of the regular and the leap month); the search
+// then takes the first month that has the day, the regular month before its
+// leap month, and the day card shows which one it was.
+JumpDecision lunarJump(const DateBoxes& boxes);
 
 struct SpanDecision {
     SearchMessage message = SearchMessage::None;
-    std::optional<std::string> text; // the new span text; none keeps the old one
+    bool wrongIsSecond = false; // which date a refusal blames
+    DateField wrongField = DateField::None;
+    std::string text; // the span to show; empty when refused
 };
 
-SpanDecision spanCount(const DateBoxes& from, const DateBoxes& to, int shownYear);
+// Both dates checked as the solar jump checks its date. Every accepted pair
+// gets its span, in either order and also for the same day twice.
+SpanDecision spanCount(const DateBoxes& from, const DateBoxes& to);
 
 } // namespace lumo

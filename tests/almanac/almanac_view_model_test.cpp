@@ -62,29 +62,65 @@ TEST(AlmanacView, BeforeTheLunarTableTheLunarValuesStayEmpty)
     }
 }
 
-TEST(AlmanacView, DateOfTheThreeLists)
+struct ChoiceCase {
+    const char* name;
+    CivilDate shown;
+    AlmanacList list;
+    const char* text;
+    CivilDate date;      // the date then shown
+    const char* refusal; // the message, empty when accepted
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os)
 {
-    const struct {
-        const char* year;
-        const char* month;
-        const char* day;
-        std::optional<DateValue> date;
-    } cases[] = {
-        {"2007", "Hai", "17", DateValue::fromYmd(2007, 2, 17)},
-        {"2007", "Hai", "31", DateValue::fromYmd(2007, 3, 3)}, // the day runs on
-        {"2008", "Hai", "30", DateValue::fromYmd(2008, 3, 1)},
-        {"1900", "Mot", "1", DateValue::fromYmd(1900, 1, 1)},
-        {" 2050 ", "Muoi Hai", "31", DateValue::fromYmd(2050, 12, 31)},
-        {"abc", "Hai", "1", std::nullopt},
-        {"2007.5", "Hai", "1", std::nullopt},
-        {"", "Hai", "1", std::nullopt},
-        {"2007", "hai", "1", std::nullopt},
-        {"2007", "2", "1", std::nullopt},
-        {"2007", "Hai", "x", std::nullopt},
-        {"99999", "Hai", "1", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(almanacDate(c.year, c.month, c.day), c.date) << c.year << "|" << c.month << "|" << c.day;
+    *os << c.name;
 }
+
+class AlmanacChoices : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(AlmanacChoices, NameOneDateOrSayWhichListIsWrong)
+{
+    const ChoiceCase& c = GetParam();
+    const AlmanacChoice choice = almanacChoice(c.shown, c.list, c.text);
+    EXPECT_EQ(choice.date, c.date);
+    EXPECT_EQ(choice.refusal, c.refusal);
+}
+
+constexpr CivilDate k31Jan2026{2026, 1, 31};
+constexpr CivilDate k17Feb2007{2007, 2, 17};
+const char* const kYearRefusal = "Năm: hãy chọn hoặc gõ một năm từ 1900 đến 2199.";
+const char* const kMonthRefusal = "Tháng: hãy chọn một tháng trong danh sách, từ Mot đến Muoi Hai.";
+const char* const kDayRefusal = "Ngày: tháng 2 năm 2007 có 28 ngày, hãy chọn từ 1 đến 28.";
+using L = AlmanacList;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lists, AlmanacChoices, ::testing::Values(
+    ChoiceCase{"MonthKeepsTheDay", k17Feb2007, L::Month, "Ba", {2007, 3, 17}, ""},
+    ChoiceCase{"MonthClampsTheDay", k31Jan2026, L::Month, "Hai", {2026, 2, 28}, ""},
+    ChoiceCase{"MonthClampsToThe30th", k31Jan2026, L::Month, "Tu", {2026, 4, 30}, ""},
+    ChoiceCase{"YearClampsTheLeapDay", {2024, 2, 29}, L::Year, "2026", {2026, 2, 28}, ""},
+    ChoiceCase{"YearKeepsTheLeapDay", {2024, 2, 29}, L::Year, "2028", {2028, 2, 29}, ""},
+    ChoiceCase{"YearWithBlanks", k17Feb2007, L::Year, " 2050 ", {2050, 2, 17}, ""},
+    ChoiceCase{"FirstYear", k17Feb2007, L::Year, "1900", {1900, 2, 17}, ""},
+    ChoiceCase{"LastYear", k17Feb2007, L::Year, "2199", {2199, 2, 17}, ""},
+    ChoiceCase{"YearBeforeTheTable", k17Feb2007, L::Year, "1899", k17Feb2007, kYearRefusal},
+    ChoiceCase{"YearAfterTheTable", k17Feb2007, L::Year, "2200", k17Feb2007, kYearRefusal},
+    ChoiceCase{"EmptyYear", k17Feb2007, L::Year, "", k17Feb2007, kYearRefusal},
+    ChoiceCase{"WordYear", k17Feb2007, L::Year, "abc", k17Feb2007, kYearRefusal},
+    ChoiceCase{"FractionYear", k17Feb2007, L::Year, "2007.5", k17Feb2007, kYearRefusal},
+    ChoiceCase{"NegativeYear", k17Feb2007, L::Year, "-2007", k17Feb2007, kYearRefusal},
+    ChoiceCase{"LowerCaseMonth", k17Feb2007, L::Month, "hai", k17Feb2007, kMonthRefusal},
+    ChoiceCase{"MonthNumber", k17Feb2007, L::Month, "2", k17Feb2007, kMonthRefusal},
+    ChoiceCase{"EmptyMonth", k17Feb2007, L::Month, "", k17Feb2007, kMonthRefusal},
+    ChoiceCase{"LastDay", k17Feb2007, L::Day, "28", {2007, 2, 28}, ""},
+    ChoiceCase{"LeadingZeroDay", k17Feb2007, L::Day, "05", {2007, 2, 5}, ""},
+    ChoiceCase{"LeapDayOfACommonYear", k17Feb2007, L::Day, "29", k17Feb2007, kDayRefusal},
+    ChoiceCase{"LeapDayOfALeapYear", {2024, 2, 1}, L::Day, "29", {2024, 2, 29}, ""},
+    ChoiceCase{"Day31OfApril", {2026, 4, 1}, L::Day, "31", {2026, 4, 1}, "Ngày: tháng 4 năm 2026 có 30 ngày, hãy chọn từ 1 đến 30."},
+    ChoiceCase{"DayZero", k17Feb2007, L::Day, "0", k17Feb2007, kDayRefusal},
+    ChoiceCase{"NegativeDay", k17Feb2007, L::Day, "-1", k17Feb2007, kDayRefusal},
+    ChoiceCase{"EmptyDay", k17Feb2007, L::Day, "", k17Feb2007, kDayRefusal},
+    ChoiceCase{"WordDay", k17Feb2007, L::Day, "x", k17Feb2007, kDayRefusal}));
+// clang-format on
 
 } // namespace

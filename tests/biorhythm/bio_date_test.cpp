@@ -38,4 +38,36 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"1x", "1", "2001", std::nullopt}, DateCase{"-1", "1", "2001", std::nullopt},
         DateCase{"1.5", "1", "2001", std::nullopt}, DateCase{"99999999999", "1", "2001", std::nullopt}));
 
+struct RequestCase {
+    BioDateTexts birth;
+    BioDateTexts report;
+    std::optional<int> dayCount;
+    bool birthWrong;
+    BioField field;
+};
+
+TEST(BioRequest, CountsTheDaysOrBlamesOneSelectorOfOneDate)
+{
+    // clang-format off
+    const RequestCase cases[] = {
+        {{"1", "12", "1987"}, {"1", "12", "1987"}, 0, false, BioField::None},
+        {{"1", "12", "1987"}, {"24", "12", "1987"}, 23, false, BioField::None},
+        {{"1", "1", "100"}, {"31", "12", "9999"}, 3615899, false, BioField::None},
+        {{"2", "12", "1987"}, {"1", "12", "1987"}, std::nullopt, true, BioField::None},
+        {{"31", "2", "1987"}, {"1", "12", "1987"}, std::nullopt, true, BioField::Day},
+        {{"31", "13", "x"}, {"1", "12", "1987"}, std::nullopt, true, BioField::Month},
+        {{"31", "12", "x"}, {"", "", ""}, std::nullopt, true, BioField::Year},
+        {{"1", "12", "1987"}, {"", "2", "2024"}, std::nullopt, false, BioField::Day},
+        {{"1", "12", "1987"}, {"1", "2", "10000"}, std::nullopt, false, BioField::Year},
+    };
+    // clang-format on
+    for (const RequestCase& c : cases) {
+        const BioRequest r = bioRequest(c.birth, c.report);
+        EXPECT_EQ(r.dayCount, c.dayCount) << c.birth.day << "/" << c.birth.month << "/" << c.birth.year;
+        EXPECT_EQ(r.refusal.empty(), c.dayCount.has_value());
+        EXPECT_EQ(r.birthWrong, c.birthWrong);
+        EXPECT_EQ(r.field, c.field);
+    }
+}
+
 } // namespace

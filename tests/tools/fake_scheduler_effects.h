@@ -13,11 +13,13 @@ public:
         ++programStarts;
         return launchOutcome;
     }
+    void programFailed(LaunchOutcome outcome) override { failures.push_back(outcome); }
     void powerAction(ShutdownMode mode) override { powerActions.push_back(mode); }
     void beep() override { ++beeps; }
 
     LaunchOutcome launchOutcome = LaunchOutcome::Started;
     int programStarts = 0;
+    std::vector<LaunchOutcome> failures;
     std::vector<ShutdownMode> powerActions;
     int beeps = 0;
 };

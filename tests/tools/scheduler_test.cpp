@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.start();
                                     dueTick(s, e);
                                 },
-                                kArmed},
+                                kProgramStarted},
                       StateCase{"dueShutDown", TimedAction::Shut, kStarted,
                                 [](auto& s, auto& e) {
                                     s.start();
@@ -214,7 +214,7 @@ TEST(SchedulerClock, AlarmStartsWithinASecondOfTheTimeAndGoesOnUntilStopped)
     EXPECT_EQ(e.beeps, beepsAt0706 + 4);
 }
 
-TEST(SchedulerClock, MessageBoxColoursAlternateEveryHalfSecondAndStayWhenStopped)
+TEST(SchedulerClock, MessageBoxColoursAlternateEveryHalfSecondAndTurnBackWhenSilenced)
 {
     Scheduler s;
     FakeSchedulerEffects e;
@@ -232,10 +232,58 @@ TEST(SchedulerClock, MessageBoxColoursAlternateEveryHalfSecondAndStayWhenStopped
         EXPECT_EQ(clock.colours[i], i % 2 == 0 ? grey : black) << i;
     EXPECT_EQ(e.beeps, 4);
 
-    s.stop();
+    const BoxColours normal{kColourWhite, kMessageTextColour};
+    s.stop(); // on black
     clock.sync();
+    EXPECT_EQ(s.messageColours(), normal);
     clock.advance(2000);
-    EXPECT_EQ(s.messageColours(), black);
+    EXPECT_EQ(s.messageColours(), normal);
+
+    s.start(); // due again at once: the first signal turns it grey
+    clock.sync();
+    clock.advance(1500);
+    EXPECT_EQ(s.messageColours(), grey);
+    s.start(); // silenced on grey
+    EXPECT_EQ(s.messageColours(), normal);
+}
+
+struct RefusalCase {
+    const char* hour;
+    const char* minute;
+    TimedAction action;
+    const char* programLine;
+    StartRefusal refusal;
+};
+
+TEST(SchedulerStart, RefusesWhatCanNeverBeDue)
+{
+    using R = StartRefusal;
+    const auto alarm = TimedAction::Alarm;
+    const auto app = TimedAction::App;
+    // clang-format off
+    const RefusalCase cases[] = {
+        {"7", "5", alarm, "", R::None},          {"07", "05", alarm, "", R::None},
+        {" 23 ", "59", alarm, "", R::None},      {"0", "0", alarm, "", R::None},
+        {"24", "0", alarm, "", R::Hour},         {"-1", "0", alarm, "", R::Hour},
+        {"", "0", alarm, "", R::Hour},           {"abc", "0", alarm, "", R::Hour},
+        {"7h", "0", alarm, "", R::Hour},         {"7.5", "0", alarm, "", R::Hour},
+        {"99999999999", "0", alarm, "", R::Hour}, {"24", "60", alarm, "", R::Hour},
+        {"7", "60", alarm, "", R::Minute},       {"7", "-1", alarm, "", R::Minute},
+        {"7", "", alarm, "", R::Minute},         {"7", "x", alarm, "", R::Minute},
+        {"7", "5", TimedAction::Shut, "", R::None},
+        {"7", "5", app, "/usr/bin/xclock", R::None},
+        {"7", "5", app, "", R::Program},         {"7", "5", app, " \t", R::Program},
+        {"7", "60", app, "", R::Minute},
+    };
+    // clang-format on
+    for (const RefusalCase& c : cases) {
+        Scheduler s;
+        s.setAction(c.action);
+        s.setTimeTexts(c.hour, c.minute);
+        EXPECT_EQ(s.startRefusal(c.programLine), c.refusal)
+            << c.hour << ":" << c.minute << " '" << c.programLine << "'";
+        EXPECT_EQ(s.controls(), kIdleAtStartUp); // asking arms nothing
+    }
 }
 
 TEST(SchedulerClock, AProgramIsStartedOnce)
@@ -252,19 +300,24 @@ TEST(SchedulerClock, AProgramIsStartedOnce)
     EXPECT_EQ(s.controls(), kProgramStarted);
 }
 
-TEST(SchedulerClock, AnEmptyCommandLineIsTriedOnEveryTickOfTheMinute)
+TEST(SchedulerClock, AProgramThatCannotStartIsToldOnceAndNotTriedAgain)
 {
-    Scheduler s;
-    FakeSchedulerEffects e;
-    e.launchOutcome = LaunchOutcome::InvalidArgument;
-    s.setAction(TimedAction::App);
-    s.setTimeTexts("12", "30");
-    FakeClock clock(s, e, 12, 29, 59);
-    s.start();
-    clock.sync();
-    clock.advance(120'000);
-    EXPECT_EQ(e.programStarts, 60);
-    EXPECT_EQ(s.controls(), kArmed);
+    for (const LaunchOutcome outcome :
+         {LaunchOutcome::InvalidArgument, LaunchOutcome::NotFound, LaunchOutcome::NotExecutable,
+          LaunchOutcome::UnquotedSpaces, LaunchOutcome::Failed}) {
+        Scheduler s;
+        FakeSchedulerEffects e;
+        e.launchOutcome = outcome;
+        s.setAction(TimedAction::App);
+        s.setTimeTexts("12", "30");
+        FakeClock clock(s, e, 12, 29, 59);
+        s.start();
+        clock.sync();
+        clock.advance(120'000);
+        EXPECT_EQ(e.programStarts, 1);
+        EXPECT_EQ(e.failures, std::vector<LaunchOutcome>{outcome});
+        EXPECT_EQ(s.controls(), kProgramStarted);
+    }
 }
 
 TEST(SchedulerClock, ThePowerActionIsAskedForOnEveryTickOfTheMinuteWithTheChosenMode)

@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "almanac/qt/almanac_pictures.h"
 #include "calendar/month_names.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_label.h"
+#include "shell/qt/uni_msg_box.h"
 #include "shell/qt/view_layout.h"
 #include "shell/qt/win_colour.h"
 
@@ -20,6 +22,7 @@ namespace {
 const QColor kListCaption{255, 0, 255};
 const QColor kRowCaption{0, 0, 192};
 const QColor kFrame4Caption{255, 128, 128};
+const QString kNoticeTitle = QStringLiteral("Thông báo");
 
 void fillBack(QWidget* w)
 {
@@ -55,9 +58,9 @@ AlmanacView::AlmanacView(QWidget* frame, CalendarState& state) : QWidget(frame),
     frame4->setFont(tahomaFont());
     fillBack(frame4);
     frame4->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(kFrame4Caption.name()));
-    m_Namlm = addList(frame4, 240, "Chon nam can xem (duong lich)", QStringLiteral("Na8m:"));
-    m_thanglm = addList(frame4, 600, "Chon thang can xem (duong lich)", QStringLiteral("Tha1ng:"));
-    m_Ngaylm = addList(frame4, 990, "Chon ngay can xem (duong lich)", QStringLiteral("Nga2y:"));
+    m_Namlm = addList(frame4, 240, "Chon nam can xem (duong lich)", QStringLiteral("Na8m:"), AlmanacList::Year);
+    m_thanglm = addList(frame4, 600, "Chon thang can xem (duong lich)", QStringLiteral("Tha1ng:"), AlmanacList::Month);
+    m_Ngaylm = addList(frame4, 990, "Chon ngay can xem (duong lich)", QStringLiteral("Nga2y:"), AlmanacList::Day);
 
     auto* frame5 = new QWidget(this);
     frame5->setObjectName(QStringLiteral("Frame5"));
@@ -81,12 +84,9 @@ AlmanacView::AlmanacView(QWidget* frame, CalendarState& state) : QWidget(frame),
     addRow(rows, QStringLiteral("Tie61t khi1:"), "tk", false);
     rows->setRowStretch(rows->rowCount(), 1);
     showReadableFocus(frame5);
-
-    for (QComboBox* list : {m_Namlm, m_thanglm, m_Ngaylm})
-        connect(list, &QComboBox::activated, this, &AlmanacView::listClick);
 }
 
-QComboBox* AlmanacView::addList(QWidget* box, int y, const char* tip, const QString& caption)
+QComboBox* AlmanacView::addList(QWidget* box, int y, const char* tip, const QString& caption, AlmanacList which)
 {
     auto* label = new UniLabel(caption, box);
     label->setFont(uiFont(QStringLiteral("Arial"), 7.5));
@@ -101,6 +101,14 @@ QComboBox* AlmanacView::addList(QWidget* box, int y, const char* tip, const QStr
     list->setAccessibleName(label->text());
     list->setMaxVisibleItems(12);
     label->setBuddy(list);
+    // Enter on a text that is no entry raises no activated(), only
+    // returnPressed(), which comes after it otherwise.
+    connect(list, &QComboBox::activated, this, [this, which] { listChosen(which, true); });
+    connect(list->lineEdit(), &QLineEdit::returnPressed, this, [this, which] { listChosen(which, true); });
+    connect(list->lineEdit(), &QLineEdit::editingFinished, this, [this, which, list] {
+        if (!list->hasFocus())
+            listChosen(which, false);
+    });
     return list;
 }
 
@@ -133,33 +141,61 @@ void AlmanacView::prepare()
     m_thanglm->clear();
     for (int m = 1; m <= 12; ++m)
         m_thanglm->addItem(fromStd(MonthNamePlain(m)));
-    m_thanglm->setCurrentIndex(m_state.selMonth - 1);
-    m_thanglm->setEditText(fromStd(MonthNamePlain(m_state.selMonth)));
-    showTextStart(m_thanglm);
-
     m_Namlm->clear();
     for (int y = kFirstListYear; y <= kLastListYear; ++y)
         m_Namlm->addItem(QString::number(y));
-    m_Namlm->setCurrentIndex(m_Namlm->findText(QString::number(m_state.selYear)));
-    m_Namlm->setEditText(QString::number(m_state.selYear));
-
-    m_Ngaylm->clear();
-    const int days = DaysOfMonth(m_state.selMonth, shownYear(m_state));
-    for (int d = 1; d <= days; ++d)
-        m_Ngaylm->addItem(QString::number(d));
-    m_Ngaylm->setCurrentIndex(m_state.selDay - 1);
-    m_Ngaylm->setEditText(QString::number(m_state.selDay));
-
-    listClick();
+    m_shown = {m_state.selYear, m_state.selMonth, m_state.selDay};
+    showLists(m_shown);
+    hienthi(DateValue::fromYmd(m_shown.year, m_shown.month, m_shown.day));
 }
 
-void AlmanacView::listClick()
+QComboBox* AlmanacView::list(AlmanacList which) const
 {
+    switch (which) {
+    case AlmanacList::Year: return m_Namlm;
+    case AlmanacList::Month: return m_thanglm;
+    case AlmanacList::Day: return m_Ngaylm;
+    }
+    return nullptr;
+}
+
+void AlmanacView::showLists(CivilDate date)
+{
+    m_thanglm->setCurrentIndex(date.month - 1);
+    m_thanglm->setEditText(fromStd(MonthNamePlain(date.month)));
     showTextStart(m_thanglm);
-    const auto date = almanacDate(m_Namlm->currentText().toStdString(), m_thanglm->currentText().toStdString(),
-                                  m_Ngaylm->currentText().toStdString());
-    if (date)
-        hienthi(*date);
+    m_Namlm->setCurrentIndex(m_Namlm->findText(QString::number(date.year)));
+    m_Namlm->setEditText(QString::number(date.year));
+    const int days = DaysOfMonth(date.month, date.year);
+    if (m_Ngaylm->count() != days) {
+        m_Ngaylm->clear();
+        for (int d = 1; d <= days; ++d)
+            m_Ngaylm->addItem(QString::number(d));
+    }
+    m_Ngaylm->setCurrentIndex(date.day - 1);
+    m_Ngaylm->setEditText(QString::number(date.day));
+}
+
+void AlmanacView::listChosen(AlmanacList which, bool deliberate)
+{
+    QComboBox* chosen = list(which);
+    const QString text = chosen->currentText();
+    const AlmanacChoice choice = almanacChoice(m_shown, which, text.toStdString());
+    // Back to the shown date before any message, so the lists never name
+    // another day than the values.
+    showLists(choice.date);
+    if (!choice.refusal.empty()) {
+        if (deliberate) {
+            UniMsgBox(window(), QString::fromStdString(choice.refusal), kNoticeTitle, MsgBox::Notice);
+            chosen->setFocus();
+            chosen->lineEdit()->selectAll();
+        }
+        return;
+    }
+    const bool changed = choice.date != m_shown;
+    m_shown = choice.date;
+    if (changed || deliberate)
+        hienthi(DateValue::fromYmd(m_shown.year, m_shown.month, m_shown.day));
 }
 
 void AlmanacView::hienthi(DateValue date)

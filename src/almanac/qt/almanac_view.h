@@ -28,8 +28,8 @@ public:
     // date and refresh the values for it.
     void prepare();
     void hienthi(DateValue date);
-    // Any of the three lists picked: refresh for the date they name together.
-    void listClick();
+    // The date the lists and the values show.
+    CivilDate shownDate() const { return m_shown; }
 
     QComboBox* Namlm() const { return m_Namlm; }
     QComboBox* thanglm() const { return m_thanglm; }
@@ -38,10 +38,18 @@ public:
     UniLabel* value(const char* name) const;
 
 private:
-    QComboBox* addList(QWidget* box, int y, const char* tip, const QString& caption);
+    QComboBox* addList(QWidget* box, int y, const char* tip, const QString& caption, AlmanacList which);
     void addRow(QGridLayout* rows, const QString& caption, const char* name, bool wordWrap);
+    // A list's text chosen (picked, or typed and Enter) or left behind by the
+    // focus: the almanac follows, or, for text that names no date, the lists
+    // go back to the shown date, with a message when it was chosen.
+    void listChosen(AlmanacList which, bool deliberate);
+    // The lists name `date`; the day list offers the days of its month.
+    void showLists(CivilDate date);
+    QComboBox* list(AlmanacList which) const;
 
     CalendarState& m_state;
+    CivilDate m_shown;
     QComboBox* m_Namlm = nullptr;
     QComboBox* m_thanglm = nullptr;
     QComboBox* m_Ngaylm = nullptr;

@@ -159,14 +159,24 @@ void BioView::buttonEx1Click()
 void BioView::drawBioChart()
 {
     m_chart->clearCurves();
-    const auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
-    const auto birth = readBioDate(text(m_ns1), text(m_ts1), text(m_nams1));
-    const auto report = readBioDate(text(m_ns2), text(m_ts2), text(m_nams2));
-    if (!birth || !report) {
-        UniMsgBox(window(), telexText(kFailureText), kFailureTitle, MsgBox::Notice);
+    const std::string texts[6] = {m_ns1->currentText().toStdString(),   m_ts1->currentText().toStdString(),
+                                  m_nams1->currentText().toStdString(), m_ns2->currentText().toStdString(),
+                                  m_ts2->currentText().toStdString(),   m_nams2->currentText().toStdString()};
+    const BioRequest request = bioRequest({texts[0], texts[1], texts[2]}, {texts[3], texts[4], texts[5]});
+    if (request.dayCount) {
+        m_chart->drawCurves(*request.dayCount);
         return;
     }
-    m_chart->drawCurves(serialFromCivil(*report) - serialFromCivil(*birth));
+    // The panel comes back with the texts as typed, to be corrected.
+    m_frame2->show();
+    UniMsgBox(window(), telexText(kFailureText) + QChar(10) + QString::fromStdString(request.refusal), kFailureTitle,
+              MsgBox::Notice);
+    QComboBox* const birth[] = {m_ns1, m_ts1, m_nams1};
+    QComboBox* const report[] = {m_ns2, m_ts2, m_nams2};
+    const int index = request.field == BioField::Month ? 1 : request.field == BioField::Year ? 2 : 0;
+    QComboBox* wrong = (request.birthWrong ? birth : report)[index];
+    wrong->setFocus();
+    wrong->lineEdit()->selectAll();
 }
 
 } // namespace lumo

@@ -23,8 +23,10 @@ public:
     // `PrepareBioView`: the input face with the selectors at their defaults
     // (birth 1/12/1987, report `today`); the chart is cleared.
     void prepare(const QDate& today);
-    // `DrawBioChart`: reads the selectors and draws the curves, or shows the
-    // message and leaves the chart cleared when a date cannot be formed.
+    // `DrawBioChart`: reads the selectors and draws the curves; when a date
+    // cannot be formed or the birth date is later than the report date, it
+    // leaves the chart cleared, brings the input panel back and says which
+    // date is wrong.
     void drawBioChart();
 
     QWidget* inputPanel() const { return m_frame2; }

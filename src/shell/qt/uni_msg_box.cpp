@@ -72,7 +72,8 @@ int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int fla
         button->setText(labelOf(choice.button));
         button->setFont(buttonFont());
     }
-    box.setDefaultButton(choices.front().button);
+    const bool second = (flags & MsgBox::DefaultButton2) && choices.size() > 1;
+    box.setDefaultButton(choices[second ? 1 : 0].button);
     if (box.button(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     else if (choices.size() == 1)

@@ -14,6 +14,8 @@ inline constexpr int YesNoCancel = 3;
 inline constexpr int YesNo = 4;
 inline constexpr int IconWarning = 48;
 inline constexpr int IconInformation = 64;
+// The second button is the default, the one Enter presses.
+inline constexpr int DefaultButton2 = 256;
 
 inline constexpr int Notice = IconInformation | Ok;     // 64
 inline constexpr int Question = IconWarning | OkCancel; // 49
@@ -29,10 +31,10 @@ inline constexpr int No = 7;
 
 // The one message box of the program: Vietnamese title, Unicode body, the
 // buttons labelled "&Có" / "&Không" in Tahoma 13 px light. Blocks until the
-// user answers and returns the code of the pressed button. Esc and the
-// close box give Cancel when there is one, OK in a box with only OK, and No
-// in a Yes/No box. An empty title falls back to the application's
-// own name.
+// user answers and returns the code of the pressed button. Enter presses the
+// first button, or the second with DefaultButton2. Esc and the close box
+// give Cancel when there is one, OK in a box with only OK, and No in a
+// Yes/No box. An empty title falls back to the application's own name.
 int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int flags);
 
 } // namespace lumo

@@ -24,6 +24,7 @@
 #include "tools/power_functions.h"
 #include "tools/qt/release_progress_bar.h"
 #include "tools/qt/tools_page.h"
+#include "tools/timed_action_messages.h"
 
 namespace lumo {
 namespace {
@@ -36,7 +37,7 @@ const QString kToolsCaption = QStringLiteral("Giai Phong RAM.............");
 const QString kDialogTitle = QStringLiteral("Mo tep chuong trinh");
 const QString kProgramsFilter = QStringLiteral("Tep chuong trinh (*)");
 const QString kScriptsFilter = QStringLiteral("Tep SH (*.sh)");
-const QString kNoFileTitle = QStringLiteral("Th\u00F4ng b\u00E1o");
+const QString kNoticeTitle = QStringLiteral("Th\u00F4ng b\u00E1o");
 const QString kNoFileText = QStringLiteral("B\u1EA1n ch\u01B0a ch\u1ECDn t\u1EC7p");
 
 QColor boxColour(std::uint32_t colour)
@@ -98,6 +99,7 @@ TimedActionView::TimedActionView(ToolServices services, QWidget* parent) : QWidg
     m_optTime->setChecked(true);
     showPage(m_fraTime);
     syncControls();
+    connect(this, &TimedActionView::programNotStarted, this, &TimedActionView::showProgramFailure);
 }
 
 void TimedActionView::createPageChoice()
@@ -145,10 +147,7 @@ void TimedActionView::createTimePage()
     m_cmdDisable = new UniButton(QStringLiteral("Du72n&g"), m_fraTime);
     m_cmdDisable->setToolTip(QStringLiteral("Dung lai"));
     m_cmdDisable->setGeometry(184, 36, 62, 30);
-    connect(m_cmdStart, &QPushButton::clicked, this, [this] {
-        m_scheduler.start();
-        syncControls();
-    });
+    connect(m_cmdStart, &QPushButton::clicked, this, &TimedActionView::startClick);
     connect(m_cmdDisable, &QPushButton::clicked, this, [this] {
         m_scheduler.stop();
         syncControls();
@@ -294,11 +293,31 @@ void TimedActionView::chooseProgram()
                              ? dialog.selectedFiles().first().trimmed()
                              : QString();
     if (path.isEmpty()) {
-        UniMsgBox(window(), kNoFileText, kNoFileTitle, MsgBox::Notice);
+        UniMsgBox(window(), kNoFileText, kNoticeTitle, MsgBox::Notice);
         return;
     }
     m_txtApp->setText(m_services.launcher.commandLineFor(path));
     m_cmdStart->setFocus();
+}
+
+void TimedActionView::startClick()
+{
+    const StartRefusal refusal = m_scheduler.startRefusal(m_txtApp->text().toStdString());
+    if (refusal == StartRefusal::None) {
+        m_scheduler.start();
+        syncControls();
+        return;
+    }
+    UniMsgBox(window(), QString::fromUtf8(startRefusalText(refusal)), kNoticeTitle, MsgBox::Notice);
+    QLineEdit* wrong = refusal == StartRefusal::Hour ? m_t1 : refusal == StartRefusal::Minute ? m_t2 : m_txtApp;
+    wrong->setFocus();
+    wrong->selectAll();
+}
+
+void TimedActionView::showProgramFailure(const QString& commandLine, LaunchOutcome outcome)
+{
+    UniMsgBox(window(), QString::fromStdString(launchFailureText(commandLine.toStdString(), outcome)), kNoticeTitle,
+              MsgBox::Notice);
 }
 
 void TimedActionView::timerTick()
@@ -334,6 +353,12 @@ void TimedActionView::syncControls()
 LaunchOutcome TimedActionView::startProgram()
 {
     return m_services.launcher.start(m_txtApp->text());
+}
+
+void TimedActionView::programFailed(LaunchOutcome outcome)
+{
+    syncControls(); // disarmed before the message waits for the user
+    emit programNotStarted(m_txtApp->text(), outcome);
 }
 
 void TimedActionView::powerAction(ShutdownMode mode)

@@ -65,6 +65,11 @@ public:
     void timerTick();
     void hilightTick();
 
+signals:
+    // The program due was not started; emitted once, after the timer is off.
+    // The view tells the user with a message box (launchFailureText).
+    void programNotStarted(const QString& commandLine, LaunchOutcome outcome);
+
 private:
     void createPageChoice();
     void createTimePage();
@@ -74,9 +79,13 @@ private:
     void showPage(QWidget* page);
     void chooseAction(TimedAction action);
     void chooseProgram();
+    // `cmdStart`: armed, or a message naming the box that can never be due.
+    void startClick();
+    void showProgramFailure(const QString& commandLine, LaunchOutcome outcome);
     void syncControls();
 
     LaunchOutcome startProgram() override;
+    void programFailed(LaunchOutcome outcome) override;
     void powerAction(ShutdownMode mode) override;
     void beep() override;
 

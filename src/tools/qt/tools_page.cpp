@@ -15,6 +15,8 @@ namespace lumo {
 namespace {
 
 const QString kAskTitle = QStringLiteral("H\u1ECFi");
+// Enter answers "Không": only a deliberate "Có" powers off.
+constexpr int kAskFlags = MsgBox::Question | MsgBox::DefaultButton2;
 const QString kAskShutdown = QStringLiteral("Bajn cos muoosn tawst masy tisnh raast nhanh khoong?\n"
                                             "Neesu bajn tawst masy thif casc chuwowng trifnh sex maast");
 const QString kAskRestart = QStringLiteral("Bajn cos muoosn khowri ddoojng laji masy tisnh nhanh khoong?\n"
@@ -73,13 +75,13 @@ void ToolsPage::turnMonitorOff()
 
 void ToolsPage::shutdownNow()
 {
-    if (UniMsgBox(window(), telexText(kAskShutdown), kAskTitle, MsgBox::Question) == MsgResult::Ok)
+    if (UniMsgBox(window(), telexText(kAskShutdown), kAskTitle, kAskFlags) == MsgResult::Ok)
         ShutdownNow(m_services.power);
 }
 
 void ToolsPage::restartNow()
 {
-    if (UniMsgBox(window(), telexText(kAskRestart), kAskTitle, MsgBox::Question) == MsgResult::Ok)
+    if (UniMsgBox(window(), telexText(kAskRestart), kAskTitle, kAskFlags) == MsgResult::Ok)
         RestartNow(m_services.power);
 }
 

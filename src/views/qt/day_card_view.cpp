@@ -31,11 +31,12 @@ QFrame* cardFrame(QWidget* parent, const QColor& color)
     return frame;
 }
 
-constexpr qreal kHeaderPointSize = 9.75;
-constexpr qreal kSmallestPointSize = 7.5;
+// Small enough for the widest line in our faces, day 30 of a leap month:
+// "Ngày 30 Tháng 11(Nh) Âm Lịch".
+constexpr qreal kSmallestPointSize = 6.5;
 
 // The largest size up to `pointSize` at which the label's text fits its
-// width ("Tháng Mười Hai- 2026" is too wide for the card in our faces).
+// width ("Tháng Mười Hai- 2026" is too wide for the card at 9.75 points).
 void fitWidth(QLabel* label, qreal pointSize)
 {
     QFont font = label->font();
@@ -66,7 +67,7 @@ DayCardView::DayCardView(QWidget* parent) : QWidget(parent)
     m_page->setObjectName(QStringLiteral("lichto1"));
     m_page->setGeometry(twipsRect(0, 0, kCardWidth, kCardHeight));
 
-    m_thanglich1 = addLine(0, 240, tahomaFont(kHeaderPointSize, true));
+    m_thanglich1 = addLine(0, 240, tahomaFont(9.75, true));
     m_ngaylich = new QLabel(m_page);
     m_ngaylich->setFont(tahomaFont(27.75, true));
     m_ngaylich->setAlignment(Qt::AlignCenter);
@@ -87,6 +88,7 @@ UniLabel* DayCardView::addLine(int top, int height, const QFont& font)
     line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     line->setGeometry(0, twips(top), twips(kCardWidth), twips(height));
     makeReadable(line);
+    m_lines.push_back({line, font.pointSizeF()});
     return line;
 }
 
@@ -94,12 +96,13 @@ void DayCardView::showTexts(const DayCardTexts& texts)
 {
     m_texts = texts;
     m_thanglich1->setCaption(QString::fromStdString(texts.thanglich1));
-    fitWidth(m_thanglich1, kHeaderPointSize);
     m_ngaylich->setText(QString::fromStdString(texts.ngaylich));
     m_thulich1->setCaption(QString::fromStdString(texts.thulich1));
     m_namlich1->setCaption(QString::fromStdString(texts.namlich1));
     m_ngaythanglich1->setCaption(QString::fromStdString(texts.ngaythanglich1));
     m_tengayam1->setCaption(QString::fromStdString(texts.tengayam1));
+    for (const auto& [line, pointSize] : m_lines)
+        fitWidth(line, pointSize);
     const QColor color = texts.weekend ? kWeekendColor : QColor(Qt::black);
     for (QLabel* line :
          {static_cast<QLabel*>(m_thanglich1), m_ngaylich, static_cast<QLabel*>(m_thulich1),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QWidget>
 
 #include "views/day_card_model.h"
@@ -13,7 +16,8 @@ class UniLabel;
 
 // The tear-off page of one day (`lichto(1)`) with its grey edge
 // (`lichto(0)`): month header, large day number, weekday, lunar year, lunar
-// date and the day's stem and branch, all centred.
+// date and the day's stem and branch, all centred. A text line too wide for
+// the card is shown in a smaller size.
 class DayCardView : public QWidget {
     Q_OBJECT
 
@@ -43,6 +47,8 @@ private:
     UniLabel* m_namlich1 = nullptr;
     UniLabel* m_ngaythanglich1 = nullptr;
     UniLabel* m_tengayam1 = nullptr;
+    // Each text line and its point size, which a line too wide gives up.
+    std::vector<std::pair<UniLabel*, qreal>> m_lines;
     DayCardTexts m_texts;
 };
 

@@ -23,6 +23,11 @@ const QColor kJumpLabel{0, 192, 192};
 const QColor kSpanLabel{255, 0, 255};
 const QColor kSpanText{192, 64, 0};
 
+constexpr SearchPanel::BoxNames kSolarBoxes{"timnd", "timtd", "timnad"};
+constexpr SearchPanel::BoxNames kLunarBoxes{"timna", "timta", "Timnaa"};
+constexpr SearchPanel::BoxNames kFromBoxes{"ngayvl", "thangvl", "namvl"};
+constexpr SearchPanel::BoxNames kToBoxes{"ngayvl1", "thangvl1", "namvl1"};
+
 constexpr qreal kPanelPointSize = 7.5; // the panel is narrow for its texts
 constexpr int kRowHeight = 18;         // pixels
 constexpr int kCaptionX = 3;
@@ -121,10 +126,10 @@ QLineEdit* SearchPanel::box(const QString& name) const
     return findChild<QLineEdit*>(name);
 }
 
-SearchPanel::Typed SearchPanel::typed(const char* day, const char* month, const char* year) const
+SearchPanel::Typed SearchPanel::typed(const BoxNames& names) const
 {
     const auto text = [this](const char* name) { return box(QString::fromLatin1(name))->text().toStdString(); };
-    return {text(day), text(month), text(year)};
+    return {text(names.day), text(names.month), text(names.year)};
 }
 
 void SearchPanel::timtheoviecPicked()
@@ -141,20 +146,18 @@ void SearchPanel::timtheoviecPicked()
 void SearchPanel::cmdnhaydenClick()
 {
     if (m_timdl->value()) {
-        const Typed t = typed("timnd", "timtd", "timnad");
-        jump(solarJump(t.boxes(), shownYear(m_state)));
+        jump(solarJump(typed(kSolarBoxes).boxes()), kSolarBoxes);
     } else if (m_timal->value()) {
-        const Typed t = typed("timna", "timta", "Timnaa");
-        jump(lunarJump(t.boxes(), shownYear(m_state)));
+        jump(lunarJump(typed(kLunarBoxes).boxes()), kLunarBoxes);
     } else if (m_timtheoviec->value()) {
         countSpan();
     }
 }
 
-void SearchPanel::jump(const JumpDecision& decision)
+void SearchPanel::jump(const JumpDecision& decision, const BoxNames& names)
 {
     if (!decision.target) {
-        showMessage(decision.message);
+        refuse(decision.message, names, decision.wrongField);
         return;
     }
     const JumpTarget& t = *decision.target;
@@ -176,19 +179,28 @@ void SearchPanel::jump(const JumpDecision& decision)
 
 void SearchPanel::countSpan()
 {
-    const Typed from = typed("ngayvl", "thangvl", "namvl");
-    const Typed to = typed("ngayvl1", "thangvl1", "namvl1");
-    const SpanDecision decision = spanCount(from.boxes(), to.boxes(), shownYear(m_state));
+    const Typed from = typed(kFromBoxes);
+    const Typed to = typed(kToBoxes);
+    const SpanDecision decision = spanCount(from.boxes(), to.boxes());
+    // Set before any message: no earlier span stays up beside it.
+    m_kc->setCaption(QString::fromStdString(decision.text));
     if (decision.message != SearchMessage::None)
-        showMessage(decision.message);
-    else if (decision.text)
-        m_kc->setCaption(QString::fromStdString(*decision.text));
+        refuse(decision.message, decision.wrongIsSecond ? kToBoxes : kFromBoxes, decision.wrongField);
 }
 
-void SearchPanel::showMessage(SearchMessage message)
+void SearchPanel::refuse(SearchMessage message, const BoxNames& names, DateField field)
 {
     UniMsgBox(window(), telexText(QString::fromStdString(std::string(searchMessageText(message)))),
               QString::fromStdString(std::string(searchMessageTitle(message))), MsgBox::Notice);
+    const char* name = field == DateField::Day     ? names.day
+                       : field == DateField::Month ? names.month
+                       : field == DateField::Year  ? names.year
+                                                   : nullptr;
+    if (!name)
+        return;
+    QLineEdit* wrong = box(QString::fromLatin1(name));
+    wrong->setFocus();
+    wrong->selectAll();
 }
 
 } // namespace lumo

@@ -20,6 +20,13 @@ class SearchPanel : public UniFrame {
     Q_OBJECT
 
 public:
+    // The day, month and year boxes of one date, by name.
+    struct BoxNames {
+        const char* day;
+        const char* month;
+        const char* year;
+    };
+
     SearchPanel(QWidget* frame, CalendarState& state, CalendarView& calendar);
 
     UniOption* timdl() const { return m_timdl; }
@@ -46,11 +53,12 @@ private:
         std::string day, month, year;
         DateBoxes boxes() const { return {day, month, year}; }
     };
-    Typed typed(const char* day, const char* month, const char* year) const;
-    void jump(const JumpDecision& decision);
+    Typed typed(const BoxNames& names) const;
+    void jump(const JumpDecision& decision, const BoxNames& names);
     void countSpan();
     void timtheoviecPicked();
-    void showMessage(SearchMessage message);
+    // The message, then the blamed box ready to be typed over.
+    void refuse(SearchMessage message, const BoxNames& names, DateField field);
 
     CalendarState& m_state;
     CalendarView& m_calendar;

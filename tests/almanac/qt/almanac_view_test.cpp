@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "almanac/qt/almanac_view.h"
+#include "calendar/month_names.h"
 #include "shell/qt/uni_label.h"
+#include "support/modal.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
 
@@ -70,58 +72,127 @@ TEST_F(AlmanacViewTest, OpeningFillsEachListOnceAndShowsTheShownDate)
     EXPECT_EQ(state.lunarDay, 2);
 }
 
-struct ListCase {
+using L = AlmanacList;
+
+struct ListRow {
     const char* name;
-    int list; // 0 year, 1 month, 2 day
+    CivilDate start; // the shown date when the tab opens
+    L list;
+    const char* typed; // typed, then Enter; null: the entry `index` picked
     int index;
-    int year, month, day; // the date then shown
+    const char* message; // the message shown, or nothing
+    CivilDate shows;     // the date the lists and the values then show
 };
 
-void PrintTo(const ListCase& c, std::ostream* os)
+void PrintTo(const ListRow& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class AlmanacListClick : public AlmanacViewTest, public ::testing::WithParamInterface<ListCase> {};
+class AlmanacLists : public AlmanacViewTest, public ::testing::WithParamInterface<ListRow> {
+protected:
+    QComboBox* list(L which) const
+    {
+        return which == L::Year ? view->Namlm() : which == L::Month ? view->thanglm() : view->Ngaylm();
+    }
+    void expectLists(CivilDate date) const
+    {
+        EXPECT_EQ(view->Namlm()->currentText(), QString::number(date.year));
+        EXPECT_EQ(view->thanglm()->currentText(), QString::fromLatin1(MonthNamePlain(date.month).data()));
+        EXPECT_EQ(view->Ngaylm()->currentText(), QString::number(date.day));
+        EXPECT_EQ(view->Ngaylm()->count(), DaysOfMonth(date.month, date.year));
+        EXPECT_EQ(view->shownDate(), date);
+    }
+};
 
-TEST_P(AlmanacListClick, RefreshesForTheDateOfTheThreeLists)
+TEST_P(AlmanacLists, ShowOneDateOrSayWhichListIsWrong)
 {
-    const ListCase c = GetParam();
+    const ListRow& c = GetParam();
+    state.selYear = c.start.year;
+    state.selMonth = c.start.month;
+    state.selDay = c.start.day;
+    state.shownYearKey = std::to_string(c.start.year);
     view->prepare();
-    QComboBox* lists[] = {view->Namlm(), view->thanglm(), view->Ngaylm()};
-    choose(lists[c.list], c.index);
-    EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(c.year, c.month, c.day)));
+    const CalendarState before = state;
+
+    QComboBox* chosen = list(c.list);
+    const SeenBox seen = answerBox([&] {
+        if (c.typed) {
+            chosen->lineEdit()->setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(chosen->lineEdit(), Qt::Key_Return);
+        } else {
+            choose(chosen, c.index);
+        }
+    });
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+    EXPECT_EQ(seen.count, *c.message ? 1 : 0);
+    if (*c.message) {
+        EXPECT_EQ(seen.title, QStringLiteral("Thông báo"));
+    }
+    expectLists(c.shows);
+    EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(c.shows.year, c.shows.month, c.shows.day)));
+    EXPECT_EQ(state.selYear, before.selYear); // the view never moves the calendar's date
+    EXPECT_EQ(state.selMonth, before.selMonth);
+    EXPECT_EQ(state.selDay, before.selDay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, AlmanacListClick,
-                         ::testing::Values(ListCase{"Year", 0, 2008 - 1900, 2008, 2, 18},
-                                           ListCase{"Month", 1, 5, 2007, 6, 18}, ListCase{"Day", 2, 0, 2007, 2, 1},
-                                           ListCase{"January1900", 0, 0, 1900, 2, 18}));
+constexpr CivilDate k18Feb2007{2007, 2, 18};
+const char* const kYearMessage = "Năm: hãy chọn hoặc gõ một năm từ 1900 đến 2199.";
+const char* const kMonthMessage = "Tháng: hãy chọn một tháng trong danh sách, từ Mot đến Muoi Hai.";
+const char* const kFebruary2007 = "Ngày: tháng 2 năm 2007 có 28 ngày, hãy chọn từ 1 đến 28.";
 
-TEST_F(AlmanacViewTest, TheDayListKeepsTheMonthItWasFilledFor)
-{
-    state.selMonth = 1;
-    state.selDay = 5;
-    view->prepare();
-    ASSERT_EQ(view->Ngaylm()->count(), 31);
-    choose(view->Ngaylm(), 30);
-    choose(view->thanglm(), 1); // February of a common year: the 31st runs to 3 March
-    EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(2007, 3, 3)));
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, AlmanacLists, ::testing::Values(
+    ListRow{"PickedYear", k18Feb2007, L::Year, nullptr, 2008 - 1900, "", {2008, 2, 18}},
+    ListRow{"PickedMonth", k18Feb2007, L::Month, nullptr, 5, "", {2007, 6, 18}},
+    ListRow{"PickedDay", k18Feb2007, L::Day, nullptr, 0, "", {2007, 2, 1}},
+    ListRow{"PickedJanuary1900", k18Feb2007, L::Year, nullptr, 0, "", {1900, 2, 18}},
+    ListRow{"Day31ThenFebruary", {2026, 1, 31}, L::Month, nullptr, 1, "", {2026, 2, 28}},
+    ListRow{"Day31ThenApril", {2026, 3, 31}, L::Month, nullptr, 3, "", {2026, 4, 30}},
+    ListRow{"LeapDayThenACommonYear", {2024, 2, 29}, L::Year, nullptr, 2026 - 1900, "", {2026, 2, 28}},
+    ListRow{"TypedLeapDayOfALeapYear", {2024, 2, 1}, L::Day, "29", 0, "", {2024, 2, 29}},
+    ListRow{"TypedLeapDayOfACommonYear", k18Feb2007, L::Day, "29", 0, kFebruary2007, k18Feb2007},
+    ListRow{"TypedLastDay", k18Feb2007, L::Day, "28", 0, "", {2007, 2, 28}},
+    ListRow{"TypedDay31OfApril", {2026, 4, 5}, L::Day, "31", 0, "Ngày: tháng 4 năm 2026 có 30 ngày, hãy chọn từ 1 đến 30.", {2026, 4, 5}},
+    ListRow{"TypedDayZero", k18Feb2007, L::Day, "0", 0, kFebruary2007, k18Feb2007},
+    ListRow{"TypedNegativeDay", k18Feb2007, L::Day, "-3", 0, kFebruary2007, k18Feb2007},
+    ListRow{"TypedEmptyDay", k18Feb2007, L::Day, "", 0, kFebruary2007, k18Feb2007},
+    ListRow{"TypedWordDay", k18Feb2007, L::Day, "abc", 0, kFebruary2007, k18Feb2007},
+    ListRow{"TypedMonthWord", k18Feb2007, L::Month, "Ba", 0, "", {2007, 3, 18}},
+    ListRow{"TypedMonthNumber", k18Feb2007, L::Month, "3", 0, kMonthMessage, k18Feb2007},
+    ListRow{"TypedEmptyMonth", k18Feb2007, L::Month, "", 0, kMonthMessage, k18Feb2007},
+    ListRow{"TypedYearPastTheList", k18Feb2007, L::Year, "2150", 0, "", {2150, 2, 18}},
+    ListRow{"TypedLastYearOfTheTable", k18Feb2007, L::Year, "2199", 0, "", {2199, 2, 18}},
+    ListRow{"TypedYearAfterTheTable", k18Feb2007, L::Year, "2200", 0, kYearMessage, k18Feb2007},
+    ListRow{"TypedYearBeforeTheTable", k18Feb2007, L::Year, "1899", 0, kYearMessage, k18Feb2007},
+    ListRow{"TypedNegativeYear", k18Feb2007, L::Year, "-1", 0, kYearMessage, k18Feb2007},
+    ListRow{"TypedTooLargeYear", k18Feb2007, L::Year, "99999999999", 0, kYearMessage, k18Feb2007},
+    ListRow{"TypedWordYear", k18Feb2007, L::Year, "abc", 0, kYearMessage, k18Feb2007},
+    ListRow{"TypedEmptyYear", k18Feb2007, L::Year, "", 0, kYearMessage, k18Feb2007}));
+// clang-format on
 
-TEST_F(AlmanacViewTest, TextThatNamesNoDateShowsNothingNew)
+TEST_F(AlmanacViewTest, TextLeftBehindByTheFocusIsTakenOrQuietlyUndone)
 {
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     view->prepare();
     const std::vector<std::string> before = shownValues();
-    for (const char* typed : {"abc", "2007.5", ""}) {
-        view->Namlm()->setEditText(QString::fromLatin1(typed));
-        choose(view->Ngaylm(), 3);
-        EXPECT_EQ(shownValues(), before) << typed;
-    }
-    view->Namlm()->setEditText("2007");
-    view->thanglm()->setEditText("hai");
-    choose(view->Ngaylm(), 3);
+
+    view->Ngaylm()->setFocus();
+    view->Ngaylm()->lineEdit()->selectAll();
+    QTest::keyClicks(view->Ngaylm()->lineEdit(), "abc");
+    const SeenBox quiet = answerBox([&] { view->Namlm()->setFocus(); }, {}, 300);
+    EXPECT_EQ(quiet.count, 0);
+    EXPECT_EQ(view->Ngaylm()->currentText(), "18");
     EXPECT_EQ(shownValues(), before);
+
+    view->Ngaylm()->setFocus();
+    view->Ngaylm()->lineEdit()->selectAll();
+    QTest::keyClicks(view->Ngaylm()->lineEdit(), "20");
+    view->Namlm()->setFocus();
+    EXPECT_EQ(view->shownDate(), (CivilDate{2007, 2, 20}));
+    EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(2007, 2, 20)));
 }
 
 TEST_F(AlmanacViewTest, January1900LeavesTheLunarValuesEmpty)

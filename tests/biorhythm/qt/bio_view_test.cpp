@@ -102,42 +102,92 @@ TEST(BioView, OkDrawsCurvesThatSurviveRepaintsUntilPreparedAgain)
     EXPECT_EQ(curvePixels(*view.chart()), 0);
 }
 
-struct BadDate {
-    const char* day;
-    const char* month;
-    const char* year;
+struct DateRow {
+    const char* name;
+    const char* birth[3];  // day, month, year
+    const char* report[3]; // day, month, year
+    const char* refusal;   // the last line of the message, or nothing: a chart
+    const char* wrong;     // the selector given the focus
 };
 
-class BioViewBadDate : public ::testing::TestWithParam<BadDate> {};
-
-TEST_P(BioViewBadDate, ShowsTheMessageAndLeavesTheChartCleared)
+void PrintTo(const DateRow& c, std::ostream* os)
 {
-    const BadDate& c = GetParam();
+    *os << c.name;
+}
+
+class BioViewDates : public ::testing::TestWithParam<DateRow> {};
+
+TEST_P(BioViewDates, DrawOrSayWhichDateIsWrong)
+{
+    const DateRow& c = GetParam();
     BioView view;
     view.show();
     view.prepare(kToday);
-    clickOk(view); // a chart first, so the failure has something to clear
+    clickOk(view); // a chart first, so a refusal has something to clear
     ASSERT_GT(curvePixels(*view.chart()), 0);
-    view.prepare(kToday);
-    clickOk(view);
 
     view.prepare(kToday);
-    view.ns1()->setEditText(QString::fromUtf8(c.day));
-    view.ts1()->setEditText(QString::fromUtf8(c.month));
-    view.nams1()->setEditText(QString::fromUtf8(c.year));
+    QComboBox* const boxes[] = {view.ns1(), view.ts1(), view.nams1(), view.ns2(), view.ts2(), view.nams2()};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i]->setEditText(QString::fromUtf8(c.birth[i]));
+        boxes[i + 3]->setEditText(QString::fromUtf8(c.report[i]));
+    }
     const SeenBox seen = clickOk(view);
-
+    if (!*c.refusal) {
+        EXPECT_EQ(seen.count, 0);
+        EXPECT_GT(curvePixels(*view.chart()), 0);
+        EXPECT_FALSE(view.inputPanel()->isVisible());
+        return;
+    }
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.title, "Khong hieu??");
-    EXPECT_EQ(seen.text,
-              telexText(QStringLiteral("Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi .Mong casc haj "
-                                       "thoong carm\nCasc haj xem laji ddax nhaajp ddusng duwx lieeju chuwa?")));
-    EXPECT_TRUE(seen.text.contains(QChar(10)));
-    EXPECT_FALSE(view.inputPanel()->isVisible());
+    EXPECT_EQ(seen.text, telexText(QStringLiteral("Do trifnh ddooj taji haj cofn non kesm neen ddax xary ra looxi "
+                                                  ".Mong casc haj thoong carm\nCasc haj xem laji ddax nhaajp ddusng "
+                                                  "duwx lieeju chuwa?")) +
+                             QChar(10) + QString::fromUtf8(c.refusal));
     EXPECT_EQ(curvePixels(*view.chart()), 0);
+    // The panel is back with the texts as typed, the wrong selector ready.
+    EXPECT_TRUE(view.inputPanel()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(boxes[i]->currentText(), QString::fromUtf8(c.birth[i]));
+        EXPECT_EQ(boxes[i + 3]->currentText(), QString::fromUtf8(c.report[i]));
+    }
+    EXPECT_EQ(view.focusWidget() ? view.focusWidget()->toolTip() : QString(), QString::fromUtf8(c.wrong));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, BioViewBadDate,
-                         ::testing::Values(BadDate{"31", "2", "1987"}, BadDate{"1", "13", "1987"},
-                                           BadDate{"a", "12", "1987"}, BadDate{"1", "12", "19x7"},
-                                           BadDate{"", "12", "1987"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, BioViewDates, ::testing::Values(
+    DateRow{"Defaults", {"1", "12", "1987"}, {"10", "2", "2024"}, "", ""},
+    DateRow{"BornOnTheReportDate", {"10", "2", "2024"}, {"10", "2", "2024"}, "", ""},
+    DateRow{"BornTheDayAfter", {"11", "2", "2024"}, {"10", "2", "2024"},
+            "Ngày sinh 11/2/2024 muộn hơn ngày cần xem 10/2/2024: hãy chọn lại một trong hai ngày.", "nhap ngay sinh"},
+    DateRow{"LeapDayOfALeapYear", {"29", "2", "2000"}, {"10", "2", "2024"}, "", ""},
+    DateRow{"LeapDayOfACommonYear", {"29", "2", "2001"}, {"10", "2", "2024"},
+            "Ngày sinh sai: ngày phải là một số từ 1 đến 28 (tháng 2 năm 2001 có 28 ngày).", "nhap ngay sinh"},
+    DateRow{"ReportLeapDayOfACommonYear", {"1", "12", "1987"}, {"29", "2", "2023"},
+            "Ngày cần xem sai: ngày phải là một số từ 1 đến 28 (tháng 2 năm 2023 có 28 ngày).", "ngay can xem"},
+    DateRow{"Day31OfApril", {"31", "4", "1987"}, {"10", "2", "2024"},
+            "Ngày sinh sai: ngày phải là một số từ 1 đến 30 (tháng 4 năm 1987 có 30 ngày).", "nhap ngay sinh"},
+    DateRow{"Day32", {"32", "1", "1987"}, {"10", "2", "2024"},
+            "Ngày sinh sai: ngày phải là một số từ 1 đến 31.", "nhap ngay sinh"},
+    DateRow{"DayZero", {"0", "1", "1987"}, {"10", "2", "2024"},
+            "Ngày sinh sai: ngày phải là một số từ 1 đến 31.", "nhap ngay sinh"},
+    DateRow{"NegativeDay", {"-1", "1", "1987"}, {"10", "2", "2024"},
+            "Ngày sinh sai: ngày phải là một số từ 1 đến 31.", "nhap ngay sinh"},
+    DateRow{"EmptyDay", {"", "12", "1987"}, {"10", "2", "2024"},
+            "Ngày sinh sai: ngày phải là một số từ 1 đến 31.", "nhap ngay sinh"},
+    DateRow{"WordDay", {"a", "12", "1987"}, {"10", "2", "2024"},
+            "Ngày sinh sai: ngày phải là một số từ 1 đến 31.", "nhap ngay sinh"},
+    DateRow{"Month13", {"1", "13", "1987"}, {"10", "2", "2024"},
+            "Ngày sinh sai: tháng phải là một số từ 1 đến 12.", "thang sinh"},
+    DateRow{"ReportMonthZero", {"1", "12", "1987"}, {"10", "0", "2024"},
+            "Ngày cần xem sai: tháng phải là một số từ 1 đến 12.", "thang can xem"},
+    DateRow{"WordYear", {"1", "12", "19x7"}, {"10", "2", "2024"},
+            "Ngày sinh sai: năm phải là một số từ 100 đến 9999.", "nam sinh"},
+    DateRow{"FirstYearOfTheDateType", {"1", "1", "100"}, {"10", "2", "2024"}, "", ""},
+    DateRow{"YearBeforeTheDateType", {"31", "12", "99"}, {"10", "2", "2024"},
+            "Ngày sinh sai: năm phải là một số từ 100 đến 9999.", "nam sinh"},
+    DateRow{"LastDayOfTheDateType", {"1", "12", "1987"}, {"31", "12", "9999"}, "", ""},
+    DateRow{"ReportYearTooLarge", {"1", "12", "1987"}, {"1", "1", "10000"},
+            "Ngày cần xem sai: năm phải là một số từ 100 đến 9999.", "nam can xem"}));
+// clang-format on

@@ -29,23 +29,44 @@ TEST(QProcessLauncher, FindsProgramsOnThePath)
     EXPECT_EQ(launcher.start(QStringLiteral("true")), LaunchOutcome::Started);
 }
 
-TEST(QProcessLauncher, ReportsTheTwoKindsOfFailure)
+TEST(QProcessLauncher, SaysWhyAProgramCouldNotStart)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto makeFile = [&](const QString& name, const QByteArray& content, bool executable) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        if (executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return file.fileName();
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Chuong trinh")));
+    const QString spaced = makeFile(QStringLiteral("Chuong trinh/chay.sh"), "#!/bin/sh\n", true);
+    const QString notes = makeFile(QStringLiteral("ghi-chu.txt"), "x", false);
+    const QString badInterpreter = makeFile(QStringLiteral("hong.sh"), "#!/nonexistent/sh\n", true);
+
     struct Case {
-        const char* commandLine;
+        QString commandLine;
         LaunchOutcome outcome;
     };
     const Case cases[] = {
         {"", LaunchOutcome::InvalidArgument},
         {"   \t ", LaunchOutcome::InvalidArgument},
         {"\"\"", LaunchOutcome::InvalidArgument},
-        {"/nonexistent/program --flag", LaunchOutcome::Failed},
-        {"no-such-program-lumo", LaunchOutcome::Failed},
-        {"/tmp", LaunchOutcome::Failed},
+        {"/nonexistent/program --flag", LaunchOutcome::NotFound},
+        {"no-such-program-lumo", LaunchOutcome::NotFound},
+        {"/tmp", LaunchOutcome::NotExecutable},
+        {notes, LaunchOutcome::NotExecutable},
+        {spaced, LaunchOutcome::UnquotedSpaces},
+        {spaced + " --an-argument", LaunchOutcome::UnquotedSpaces},
+        {badInterpreter, LaunchOutcome::Failed},
     };
     QProcessLauncher launcher;
     for (const Case& c : cases)
-        EXPECT_EQ(launcher.start(QString::fromUtf8(c.commandLine)), c.outcome) << c.commandLine;
+        EXPECT_EQ(launcher.start(c.commandLine), c.outcome) << c.commandLine.toStdString();
+    EXPECT_EQ(launcher.start(launcher.commandLineFor(spaced)), LaunchOutcome::Started);
 }
 
 TEST(QProcessLauncher, CommandLineForAPathReadsBackAsThatPath)

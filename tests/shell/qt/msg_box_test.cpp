@@ -12,7 +12,7 @@ using namespace lumo;
 
 namespace {
 
-enum class Press { Yes, No, Escape, CloseBox };
+enum class Press { Yes, No, Enter, Escape, CloseBox };
 
 struct BoxCase {
     int flags;
@@ -45,9 +45,10 @@ TEST_P(MsgBoxTest, ShowsVietnameseButtonsAndReturnsTheCode)
         switch (c.press) {
         case Press::Yes: buttonWithText(box, kYes)->click(); break;
         case Press::No: buttonWithText(box, kNo)->click(); break;
+        case Press::Enter:
         case Press::Escape: {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(box, &esc);
+            QKeyEvent key(QEvent::KeyPress, c.press == Press::Enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &key);
             break;
         }
         case Press::CloseBox: box->close(); break;
@@ -70,14 +71,21 @@ TEST_P(MsgBoxTest, ShowsVietnameseButtonsAndReturnsTheCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, MsgBoxTest,
-    ::testing::Values(BoxCase{MsgBox::Notice, Press::Yes, MsgResult::Ok, 1, QMessageBox::Information},
-                      BoxCase{MsgBox::Notice, Press::Escape, MsgResult::Ok, 1, QMessageBox::Information},
-                      BoxCase{MsgBox::Question, Press::Yes, MsgResult::Ok, 2, QMessageBox::Warning},
-                      BoxCase{MsgBox::Question, Press::No, MsgResult::Cancel, 2, QMessageBox::Warning},
-                      BoxCase{MsgBox::Question, Press::Escape, MsgResult::Cancel, 2, QMessageBox::Warning},
-                      BoxCase{MsgBox::Question, Press::CloseBox, MsgResult::Cancel, 2, QMessageBox::Warning},
-                      BoxCase{MsgBox::YesNo, Press::Yes, MsgResult::Yes, 2, QMessageBox::NoIcon},
-                      BoxCase{MsgBox::YesNo, Press::No, MsgResult::No, 2, QMessageBox::NoIcon}));
+    ::testing::Values(
+        BoxCase{MsgBox::Notice, Press::Yes, MsgResult::Ok, 1, QMessageBox::Information},
+        BoxCase{MsgBox::Notice, Press::Escape, MsgResult::Ok, 1, QMessageBox::Information},
+        BoxCase{MsgBox::Question, Press::Yes, MsgResult::Ok, 2, QMessageBox::Warning},
+        BoxCase{MsgBox::Question, Press::No, MsgResult::Cancel, 2, QMessageBox::Warning},
+        BoxCase{MsgBox::Question, Press::Escape, MsgResult::Cancel, 2, QMessageBox::Warning},
+        BoxCase{MsgBox::Question, Press::CloseBox, MsgResult::Cancel, 2, QMessageBox::Warning},
+        BoxCase{MsgBox::Notice, Press::Enter, MsgResult::Ok, 1, QMessageBox::Information},
+        BoxCase{MsgBox::Question, Press::Enter, MsgResult::Ok, 2, QMessageBox::Warning},
+        // Enter and Esc both answer no when the second button is the default.
+        BoxCase{MsgBox::Question | MsgBox::DefaultButton2, Press::Enter, MsgResult::Cancel, 2, QMessageBox::Warning},
+        BoxCase{MsgBox::Question | MsgBox::DefaultButton2, Press::Escape, MsgResult::Cancel, 2, QMessageBox::Warning},
+        BoxCase{MsgBox::Question | MsgBox::DefaultButton2, Press::Yes, MsgResult::Ok, 2, QMessageBox::Warning},
+        BoxCase{MsgBox::YesNo, Press::Yes, MsgResult::Yes, 2, QMessageBox::NoIcon},
+        BoxCase{MsgBox::YesNo, Press::No, MsgResult::No, 2, QMessageBox::NoIcon}));
 
 TEST(MsgBox, EmptyTitleShowsTheProgramNameNotAPlaceholder)
 {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -125,7 +126,8 @@ TEST_F(TimedActionViewTest, AlarmBeepsAndFlashesUntilStopped)
     view.cmdDisable()->click();
     EXPECT_FALSE(view.timer().isActive());
     EXPECT_FALSE(view.tmrHilight().isActive());
-    EXPECT_EQ(background(), grey); // colours stay
+    EXPECT_EQ(background(), white); // the normal look is back
+    EXPECT_EQ(view.txtMain()->palette().color(QPalette::Text), QColor(192, 0, 192));
 }
 
 TEST_F(TimedActionViewTest, TheRealTimersDriveTheAlarm)
@@ -157,19 +159,137 @@ TEST_F(TimedActionViewTest, ProgramStartsOnceFromTheCommandLine)
     EXPECT_FALSE(view.cmdDisable()->isEnabled());
 }
 
-TEST_F(TimedActionViewTest, AnEmptyProgramLineIsTriedAgainOnTheNextTick)
+TEST_F(TimedActionViewTest, AProgramThatCannotStartIsToldOnceWithItsNameAndWhy)
 {
-    fakes.launcher.outcome = LaunchOutcome::InvalidArgument;
-    view.optApp()->click();
-    setTime(7, 5);
-    view.t2()->setText("5");
-    view.cmdStart()->click();
-    view.timerTick();
-    view.timerTick();
-    EXPECT_EQ(fakes.launcher.commandLines.size(), 2);
-    EXPECT_TRUE(view.timer().isActive());
-    EXPECT_FALSE(view.cmdStart()->isEnabled());
+    struct Case {
+        LaunchOutcome outcome;
+        const char* commandLine;
+        const char* text;
+    };
+    const Case cases[] = {
+        {LaunchOutcome::NotFound, "/opt/khong-co",
+         "Không chạy được chương trình “/opt/khong-co”: không có tệp hay chương trình nào như thế."},
+        {LaunchOutcome::NotExecutable, "/home/an/ghi-chu.txt",
+         "Không chạy được chương trình “/home/an/ghi-chu.txt”: tệp này không được phép chạy như một chương trình."},
+        {LaunchOutcome::UnquotedSpaces, "/home/an/Chuong trinh/chay.sh",
+         "Không chạy được chương trình “/home/an/Chuong trinh/chay.sh”: đường dẫn có dấu cách, hãy đặt cả đường dẫn "
+         "trong dấu ngoặc kép \"...\"."},
+        {LaunchOutcome::InvalidArgument, " ",
+         "Đến giờ hẹn nhưng ô đường dẫn chương trình đang trống: không có chương trình nào được chạy."},
+    };
+    for (const Case& c : cases) {
+        fakes.launcher.commandLines.clear();
+        fakes.launcher.outcome = c.outcome;
+        view.optApp()->click();
+        view.txtApp()->setText(QStringLiteral("/usr/bin/xclock"));
+        setTime(7, 5);
+        view.t2()->setText("5");
+        view.cmdStart()->click();
+        ASSERT_TRUE(view.timer().isActive());
+        view.txtApp()->setText(QString::fromUtf8(c.commandLine)); // changed once armed
+        QSignalSpy told(&view, &TimedActionView::programNotStarted);
+        SeenBox seen;
+        bool armedDuringTheMessage = true;
+        const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
+            ++seen.count;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            armedDuringTheMessage = view.timer().isActive() || !view.cmdStart()->isEnabled();
+            box->buttons().front()->click();
+        });
+        view.timerTick();
+        view.timerTick();
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_EQ(seen.title, QStringLiteral("Thông báo"));
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+        EXPECT_FALSE(armedDuringTheMessage);
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_EQ(told.at(0).at(0).toString(), QString::fromUtf8(c.commandLine));
+        EXPECT_EQ(fakes.launcher.commandLines.size(), 1);
+        EXPECT_FALSE(view.timer().isActive());
+        EXPECT_TRUE(view.cmdStart()->isEnabled());
+        EXPECT_FALSE(view.cmdDisable()->isEnabled());
+    }
 }
+
+struct StartRow {
+    const char* name;
+    const char* hour;
+    const char* minute;
+    bool program; // the program action chosen, else the alarm
+    const char* programLine;
+    const char* message;  // the message, or nothing when Start arms
+    const char* wrongBox; // "T1", "T2" or "txtApp": the box given the focus
+};
+
+void PrintTo(const StartRow& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TimedActionStart : public TimedActionViewTest, public ::testing::WithParamInterface<StartRow> {};
+
+TEST_P(TimedActionStart, ArmsOrSaysWhichBoxCanNeverBeDue)
+{
+    const StartRow& c = GetParam();
+    if (c.program)
+        view.optApp()->click();
+    view.t1()->setText(QString::fromUtf8(c.hour));
+    view.t2()->setText(QString::fromUtf8(c.minute));
+    view.txtApp()->setText(QString::fromUtf8(c.programLine));
+    const SchedulerControls before = view.scheduler().controls();
+
+    const SeenBox seen = answerBox([&] { view.cmdStart()->click(); });
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+    EXPECT_EQ(view.t1()->text(), QString::fromUtf8(c.hour)); // the boxes keep what was typed
+    EXPECT_EQ(view.t2()->text(), QString::fromUtf8(c.minute));
+    EXPECT_EQ(view.txtApp()->text(), QString::fromUtf8(c.programLine));
+    if (!*c.message) {
+        EXPECT_EQ(seen.count, 0);
+        EXPECT_TRUE(view.timer().isActive());
+        EXPECT_FALSE(view.cmdStart()->isEnabled());
+        return;
+    }
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Thông báo"));
+    EXPECT_FALSE(view.timer().isActive()); // nothing armed, the controls as they were
+    EXPECT_EQ(view.scheduler().controls(), before);
+    EXPECT_TRUE(view.cmdStart()->isEnabled());
+    EXPECT_TRUE(view.cmdDisable()->isEnabled());
+    const QLineEdit* wrong = c.wrongBox == std::string("T1")   ? view.t1()
+                             : c.wrongBox == std::string("T2") ? view.t2()
+                                                               : view.txtApp();
+    EXPECT_EQ(view.focusWidget(), wrong);
+    EXPECT_EQ(wrong->selectedText(), wrong->text());
+}
+
+const char* const kHourMessage = "Ô giờ phải là một số nguyên từ 0 đến 23.";
+const char* const kMinuteMessage = "Ô phút phải là một số nguyên từ 0 đến 59.";
+const char* const kProgramMessage =
+    "Ô đường dẫn chương trình đang trống: hãy bấm «Chọn CT» để chọn chương trình cần chạy.";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, TimedActionStart, ::testing::Values(
+    StartRow{"Plain", "7", "5", false, "", "", ""},
+    StartRow{"LeadingZeros", "07", "05", false, "", "", ""},
+    StartRow{"Midnight", "0", "0", false, "", "", ""},
+    StartRow{"LastMinuteOfTheDay", "23", "59", false, "", "", ""},
+    StartRow{"Hour24", "24", "0", false, "", kHourMessage, "T1"},
+    StartRow{"NegativeHour", "-1", "0", false, "", kHourMessage, "T1"},
+    StartRow{"EmptyHour", "", "0", false, "", kHourMessage, "T1"},
+    StartRow{"WordHour", "bay", "0", false, "", kHourMessage, "T1"},
+    StartRow{"HourWithLetters", "7h", "0", false, "", kHourMessage, "T1"},
+    StartRow{"FractionHour", "7.5", "0", false, "", kHourMessage, "T1"},
+    StartRow{"TooLargeHour", "99999999999", "0", false, "", kHourMessage, "T1"},
+    StartRow{"Minute60", "7", "60", false, "", kMinuteMessage, "T2"},
+    StartRow{"NegativeMinute", "7", "-5", false, "", kMinuteMessage, "T2"},
+    StartRow{"EmptyMinute", "7", "", false, "", kMinuteMessage, "T2"},
+    StartRow{"WordMinute", "7", "x", false, "", kMinuteMessage, "T2"},
+    StartRow{"ProgramNamed", "7", "5", true, "/usr/bin/xclock", "", ""},
+    StartRow{"ProgramLineEmpty", "7", "5", true, "", kProgramMessage, "txtApp"},
+    StartRow{"ProgramLineBlank", "7", "5", true, "   ", kProgramMessage, "txtApp"},
+    StartRow{"TheHourBeforeTheProgram", "25", "5", true, "", kHourMessage, "T1"}));
+// clang-format on
 
 TEST_F(TimedActionViewTest, ShutDownChoiceThreeLogsOff)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "shell/qt/display_text.h"
@@ -97,6 +98,24 @@ TEST(ToolsPage, ImmediatePowerAsksFirstAndCancelDoesNothing)
             EXPECT_EQ(seen.text, telexText(QString::fromUtf8(c.telex)));
         }
         EXPECT_EQ(fakes.power.calls, c.calls) << c.restart << c.yes;
+    }
+}
+
+TEST(ToolsPage, EnterAndEscInTheQuestionNeverPowerOff)
+{
+    for (const bool restart : {false, true}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            FakeToolServices fakes;
+            ToolsPage page(fakes.services());
+            QString focused;
+            const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
+                focused = box->defaultButton() ? box->defaultButton()->text() : QString();
+                QTest::keyClick(box, key);
+            });
+            (restart ? page.restartButton() : page.shutdownButton())->click();
+            EXPECT_EQ(focused, kNo);
+            EXPECT_TRUE(fakes.power.calls.empty()) << restart << " key " << key;
+        }
     }
 }
 
