@@ -13,6 +13,7 @@
 #include "platform/qt/program_launcher_qprocess.h"
 #include "platform/qt/tone_player_pulse.h"
 #include "platform/qt/url_opener_desktop.h"
+#include "shell/qt/toolkit_translator.h"
 #include "shell/qt/ui_fonts.h"
 #include "tools/memory_release.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("lichlumo"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(lumo::tahomaFont());
+    lumo::useVietnameseToolkitTexts(qtApp);
 
     lumo::DesktopUrlOpener urlOpener;
     lumo::DBusPowerActions power;
