@@ -316,6 +316,8 @@ void TimedActionView::startClick()
 
 void TimedActionView::showProgramFailure(const QString& commandLine, LaunchOutcome outcome)
 {
+    if (!window()->isVisible() || window()->isMinimized())
+        return;
     UniMsgBox(window(), QString::fromStdString(launchFailureText(commandLine.toStdString(), outcome)), kNoticeTitle,
               MsgBox::Notice);
 }
@@ -338,8 +340,13 @@ void TimedActionView::syncControls()
     const SchedulerControls& c = m_scheduler.controls();
     if (c.timer != m_timer.isActive())
         c.timer ? m_timer.start() : m_timer.stop();
-    if (c.hilight != m_tmrHilight.isActive())
-        c.hilight ? m_tmrHilight.start() : m_tmrHilight.stop();
+    if (c.hilight && !m_tmrHilight.isActive()) {
+        m_tmrHilight.start();
+        emit alarmStarted();
+    } else if (!c.hilight && m_tmrHilight.isActive()) {
+        m_tmrHilight.stop();
+        emit alarmStopped();
+    }
     m_cmdStart->setEnabled(c.startEnabled);
     m_cmdDisable->setEnabled(c.disableEnabled);
 

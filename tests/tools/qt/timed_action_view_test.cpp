@@ -337,6 +337,37 @@ INSTANTIATE_TEST_SUITE_P(Rows, TimedActionStart, ::testing::Values(
     StartRow{"TheHourBeforeTheProgram", "25", "5", true, "", kHourMessage, "T1"}));
 // clang-format on
 
+TEST_F(TimedActionViewTest, TheAlarmsStartAndEndAreTold)
+{
+    QSignalSpy started(&view, &TimedActionView::alarmStarted);
+    QSignalSpy stopped(&view, &TimedActionView::alarmStopped);
+    setTime(7, 5);
+    view.t2()->setText("5");
+    view.cmdStart()->click();
+    view.timerTick();
+    view.timerTick(); // the whole due minute keeps it going: told once
+    view.hilightTick();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(stopped.count(), 0);
+    view.cmdDisable()->click();
+    EXPECT_EQ(stopped.count(), 1);
+}
+
+TEST_F(TimedActionViewTest, OutOfViewAFailedStartRaisesNoBox)
+{
+    fakes.launcher.outcome = LaunchOutcome::NotFound;
+    view.optApp()->click();
+    view.txtApp()->setText(QStringLiteral("/opt/khong-co"));
+    setTime(7, 5);
+    view.t2()->setText("5");
+    view.cmdStart()->click();
+    view.hide(); // in the tray: the application tells the user instead
+    QSignalSpy told(&view, &TimedActionView::programNotStarted);
+    const SeenBox seen = answerBox([&] { view.timerTick(); });
+    EXPECT_EQ(seen.count, 0);
+    EXPECT_EQ(told.count(), 1);
+}
+
 TEST_F(TimedActionViewTest, ShutDownChoiceThreeLogsOff)
 {
     view.option2()->click();
@@ -420,20 +451,17 @@ protected:
     }
 
     // Opens the dialog, runs `look` once the folder is listed, then cancels
-    // it and closes the "no file chosen" notice.
+    // it and answers the "no file chosen" notice.
     void inDialog(const std::function<void(QFileDialog*)>& look)
     {
-        whenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
+        const auto chooser = whenModal<QFileDialog>([&](QFileDialog* dialog) {
             if (waitUntil([&] { return !listed(dialog).isEmpty(); }))
                 look(dialog);
             else
                 ADD_FAILURE() << "the dialog listed nothing";
-            whenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->buttons().front()->click(); });
             dialog->reject();
         });
-        view.cmdApp()->click();
+        answerBox([&] { view.cmdApp()->click(); });
     }
 
     QTemporaryDir home;
@@ -445,13 +473,14 @@ private:
 TEST_F(ProgramDialogTest, ListsFoldersAndProgramsOrEveryScript)
 {
     inDialog([](QFileDialog* dialog) {
-        EXPECT_EQ(listed(dialog), (QStringList{"thu-muc", "chay.sh"})) << "folders first";
+        const QStringList programs{"thu-muc", "chay.sh"}; // folders first
+        EXPECT_TRUE(waitUntil([&] { return listed(dialog) == programs; })) << listed(dialog).join(' ').toStdString();
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         types->setCurrentIndex(1);
         emit types->activated(1);
         emit types->textActivated(types->itemText(1));
-        EXPECT_TRUE(waitUntil([&] { return listed(dialog).size() == 3; }));
-        EXPECT_EQ(listed(dialog), (QStringList{"thu-muc", "chay.sh", "ghi-chu.sh"}));
+        const QStringList scripts{"thu-muc", "chay.sh", "ghi-chu.sh"};
+        EXPECT_TRUE(waitUntil([&] { return listed(dialog) == scripts; })) << listed(dialog).join(' ').toStdString();
     });
 }
 
