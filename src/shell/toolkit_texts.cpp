@@ -7,7 +7,6 @@ namespace lumo {
 
 namespace {
 
-// clang-format off
 constexpr ToolkitText kTexts[] = {
     // The open-file dialog: its controls, their tips and screen-reader names.
     {"QFileDialog", "Look in:", "Tìm trong:"},
@@ -40,12 +39,12 @@ constexpr ToolkitText kTexts[] = {
     {"QFileDialog", "Remove", "Bỏ đi"},
     // Its messages.
     {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
-                    "%1\nKhông tìm thấy tệp.\nXin xem lại tên tệp đã gõ."},
+     "%1\nKhông tìm thấy tệp.\nXin xem lại tên tệp đã gõ."},
     {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
-                    "%1\nKhông tìm thấy thư mục.\nXin xem lại tên thư mục đã gõ."},
+     "%1\nKhông tìm thấy thư mục.\nXin xem lại tên thư mục đã gõ."},
     {"QFileDialog", "Are you sure you want to delete '%1'?", "Bạn có chắc muốn xóa '%1' không?"},
     {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?",
-                    "'%1' đang được bảo vệ chống ghi.\nBạn vẫn muốn xóa nó chứ?"},
+     "'%1' đang được bảo vệ chống ghi.\nBạn vẫn muốn xóa nó chứ?"},
     {"QFileDialog", "Could not delete directory.", "Không xóa được thư mục."},
     // The columns of the file list and the names of kinds of entries.
     {"QFileSystemModel", "Name", "Tên"},
@@ -97,7 +96,6 @@ constexpr ToolkitText kTexts[] = {
     {"QScrollBar", "Scroll right", "Cuộn sang phải"},
     {"QScrollBar", "Scroll down", "Cuộn xuống"},
 };
-// clang-format on
 
 } // namespace
 

@@ -15,7 +15,7 @@ build=$1
 bindir=$2
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
-need_tools Xvfb xdotool import dbus-daemon dbus-send cmake
+need_tools Xvfb xdotool import dbus-daemon dbus-send cmake pgrep ps
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "skip: at-spi2-core is not installed"; exit 77; }
 python=/usr/bin/python3
@@ -29,7 +29,18 @@ start_session_bus
 # The accessibility bus, launched at once rather than when a desktop setting
 # asks for it; Qt is told to speak to it whatever the desktop says.
 "$launcher" --launch-immediately >"$e2e_work/atspi.log" 2>&1 &
+launcher_pid=$!
 track_last_job
+# The launcher's own bus ends first, reaped by the launcher rather than left
+# to init; the registry on it ends with it.
+gone() { ! ps -p "$1" >/dev/null; }
+stop_accessibility_bus() {
+  local bus
+  for bus in $(pgrep -P "$launcher_pid"); do
+    kill "$bus" && wait_for 5 gone "$bus"
+  done
+}
+trap 'stop_accessibility_bus; e2e_cleanup' EXIT
 a11y_bus_up() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true

@@ -92,7 +92,7 @@ MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
-    setAccessibleName(QStringLiteral("L\u1ECBch Lumo"));
+    setAccessibleName(QStringLiteral("Lịch Lumo"));
     setWindowIcon(art::appIcon());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(kColourKey));
