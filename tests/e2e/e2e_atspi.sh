@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # What a screen reader finds in the installed program: the program runs on a
-# private X server and a private session bus, on which the AT-SPI bus
-# launcher starts an accessibility bus of this script's own; atspi_tabs.py
-# reads it as Orca does. Checks the main window's name, the seven tab
+# private X server with a tray host and a private session bus, on which the
+# AT-SPI bus launcher starts an accessibility bus of this script's own;
+# atspi_tabs.py reads it as Orca does. Checks the main window's name, the seven tab
 # captions and the selected tab, before and after a click on a tab.
 # Usage: e2e_atspi.sh <build dir> <install bin dir> <screenshot folder>
-# Exits 77 (skipped) when Xvfb, an X tool, dbus-daemon, the AT-SPI bus
-# launcher or python3-pyatspi is missing.
+# Exits 77 (skipped) when Xvfb, trayer, an X tool, dbus-daemon, the AT-SPI
+# bus launcher or python3-pyatspi is missing.
 set -uo pipefail
 # Vietnamese names pass through Python's standard output.
 export LC_ALL=C.UTF-8
@@ -15,7 +15,7 @@ build=$1
 bindir=$2
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
-need_tools Xvfb xdotool import dbus-daemon dbus-send cmake pgrep ps
+need_tools Xvfb trayer xdotool import dbus-daemon dbus-send cmake pgrep ps
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "skip: at-spi2-core is not installed"; exit 77; }
 python=/usr/bin/python3
@@ -25,6 +25,9 @@ e2e_setup "$3"
 install_program "$build" "$bindir"
 
 start_xvfb
+# A tray, as most desktops have one: without any, the program's notice about
+# it would hold the focus.
+start_tray_host
 start_session_bus
 # The accessibility bus, launched at once rather than when a desktop setting
 # asks for it; Qt is told to speak to it whatever the desktop says.
@@ -55,15 +58,16 @@ readonly captions=('Lịch' 'Lumo' 'Nhịp Sinh Học' 'Tìm ngày' 'Hẹn Giờ
 read_tabs() { "$python" "$reader" "$window_name" >"$e2e_work/tabs" 2>"$e2e_work/reader.log"; }
 tab_names() { awk -F'\t' '$1 == "tab" {print $2}' "$e2e_work/tabs"; }
 selected_tabs() { awk -F'\t' '$1 == "tab" && $3 == 1 {print $2}' "$e2e_work/tabs"; }
+focused_tabs() { awk -F'\t' '$1 == "tab" && $4 == 1 {print $2}' "$e2e_work/tabs"; }
 selected_is() { read_tabs && [ "$(selected_tabs)" = "$1" ]; }
+focused_is() { read_tabs && [ "$(focused_tabs)" = "$1" ]; }
 
 # ---- The window and its tabs, as the program starts ---------------------------
 wait_for 15 read_tabs || { cat "$e2e_work/app.log" "$e2e_work/reader.log"; fail "no window \"$window_name\" with a tab list over AT-SPI"; }
 shot atspi-start
 [ "$(tab_names)" = "$(printf '%s\n' "${captions[@]}")" ] || fail "the tabs read: $(tab_names | paste -sd '|')"
 [ "$(selected_tabs)" = "Lịch" ] || fail "selected at start: $(selected_tabs | paste -sd '|')"
-focused=$(awk -F'\t' '$1 == "tab" && $4 == 1 {print $2}' "$e2e_work/tabs")
-[ "$focused" = "Lịch" ] || fail "the keyboard is not on the selected tab at start (focused: $focused)"
+wait_for 5 focused_is "Lịch" || fail "the keyboard is not on the selected tab at start (focused: $(focused_tabs))"
 
 # ---- A click on the third tab, where AT-SPI says it is --------------------------
 read -r x y w h < <(awk -F'\t' '$1 == "tab" && $2 == "Nhịp Sinh Học" {print $5}' "$e2e_work/tabs")
