@@ -108,8 +108,10 @@ void Application::loadTray()
     connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
     m_tray->addIcon();
     m_calendarViews = new CalendarViews(*m_main);
-    if (m_toolServices)
-        m_toolViews = new ToolViews(*m_main, *m_tray, *m_toolServices);
+    if (m_toolServices) {
+        m_toolViews = new ToolViews(*m_main, *m_tray, *m_toolServices, m_notifier);
+        connect(m_toolViews, &ToolViews::timedActionWanted, this, [this] { selectTab(5); });
+    }
 }
 
 void Application::showSplash()

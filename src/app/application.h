@@ -15,6 +15,7 @@
 namespace lumo {
 
 class MainWindow;
+class Notifier;
 class Splash;
 class SysTray;
 class TerminationSignals;
@@ -37,6 +38,9 @@ public:
     // The desktop services of the biorhythm, timed-action and tool views;
     // without them (as in tests of the shell alone) those frames stay empty.
     void setToolServices(const ToolServices& services) { m_toolServices.emplace(services); }
+    // The desktop's notifications, for news the user must not miss while the
+    // window is hidden. Must outlive the application.
+    void setNotifier(Notifier& notifier) { m_notifier = &notifier; }
 
     // The tray panel to assume instead of asking the desktop (tests).
     void setTrayPanel(TrayPanel panel) { m_trayPanel = panel; }
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<TerminationSignals> m_signals;
     std::optional<TrayPanel> m_trayPanel;
     std::optional<ToolServices> m_toolServices;
+    Notifier* m_notifier = nullptr;
     ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window
     QDate m_today;                            // of the start-up

@@ -8,11 +8,13 @@
 #include "app/application.h"
 #include "app/display_platform.h"
 #include "platform/qt/clock.h"
-#include "platform/qt/monitor_power_xcb.h"
+#include "platform/qt/desktop_monitor_power.h"
+#include "platform/qt/notifier_dbus.h"
 #include "platform/qt/power_actions_dbus.h"
 #include "platform/qt/program_launcher_qprocess.h"
 #include "platform/qt/tone_player_pulse.h"
 #include "platform/qt/url_opener_desktop.h"
+#include "shell/qt/toolkit_translator.h"
 #include "shell/qt/ui_fonts.h"
 #include "tools/memory_release.h"
 
@@ -54,17 +56,20 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("lichlumo"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(lumo::tahomaFont());
+    lumo::useVietnameseToolkitTexts(qtApp);
 
     lumo::DesktopUrlOpener urlOpener;
     lumo::DBusPowerActions power;
-    lumo::XcbMonitorPower monitor;
+    const std::unique_ptr<lumo::MonitorPower> monitor = lumo::desktopMonitorPower();
     lumo::PulseTonePlayer tone;
     lumo::QProcessLauncher launcher;
     lumo::SystemClock clock;
     lumo::HeapMemorySource memory;
+    lumo::DBusNotifier notifier;
 
     lumo::Application app(urlOpener);
-    app.setToolServices({power, monitor, tone, launcher, clock, memory});
+    app.setToolServices({power, *monitor, tone, launcher, clock, memory});
+    app.setNotifier(notifier);
     if (!app.start())
         return 0;
     return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "app/timed_action_notices.h"
 #include "biorhythm/qt/bio_view.h"
 #include "shell/qt/sys_tray.h"
 #include "tools/qt/timed_action_view.h"
@@ -11,7 +12,8 @@
 
 namespace lumo {
 
-ToolViews::ToolViews(MainWindow& window, SysTray& tray, ToolServices services) : QObject(&window), m_window(window)
+ToolViews::ToolViews(MainWindow& window, SysTray& tray, ToolServices services, Notifier* notifier)
+    : QObject(&window), m_window(window)
 {
     window.setViewPreparation(3, [this] { bioView()->prepare(QDate::currentDate()); });
 
@@ -24,6 +26,11 @@ ToolViews::ToolViews(MainWindow& window, SysTray& tray, ToolServices services) :
     connect(&tray, &SysTray::fastRestartRequested, tools, &ToolsPage::restartNow);
     // Runs after the application has shown the window on tab 5.
     connect(&tray, &SysTray::releaseMemoryRequested, m_timedAction, &TimedActionView::releaseMemoryFromMenu);
+
+    if (notifier) {
+        auto* notices = new TimedActionNotices(*m_timedAction, window, *notifier);
+        connect(notices, &TimedActionNotices::showRequested, this, &ToolViews::timedActionWanted);
+    }
 }
 
 BioView* ToolViews::bioView()

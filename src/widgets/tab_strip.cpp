@@ -1,8 +1,12 @@
 #include "widgets/tab_strip.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QTimer>
+
+#include "widgets/tab_strip_accessible.h"
 
 namespace lumo {
 
@@ -33,12 +37,24 @@ void dot(QPainter& p, int x, int y, const QColor& c)
     p.fillRect(x, y, 1, 1, c);
 }
 
+QAccessibleInterface* accessibleStrip(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TabStrip::staticMetaObject.className()) && object->isWidgetType())
+        return new TabStripAccessible(static_cast<TabStrip*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TabStrip::TabStrip(QWidget* parent)
     : QWidget(parent), m_backColor(palette().color(QPalette::Window)),
       m_foreColor(palette().color(QPalette::ButtonText))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleStrip);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,10 +85,12 @@ void TabStrip::deleteTab()
 
 void TabStrip::setSelectedTab(int n)
 {
+    const int shownBefore = shownTab();
     m_selected = n;
     emit tabPressed(m_previous);
     m_previous = n;
     relayout();
+    TabStripAccessible::selectionMoved(this, shownBefore, shownTab());
 }
 
 QString TabStrip::tabCaption(int n) const
@@ -85,6 +103,10 @@ void TabStrip::setTabCaption(int n, const QString& caption)
     m_tabs[n - 1].caption = caption;
     rebuildAccessKeys();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(QAccessible::queryAccessibleInterface(this)->child(n - 1), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int TabStrip::tabWidth(int n) const
@@ -215,7 +237,7 @@ void TabStrip::paintEvent(QPaintEvent*)
     vLine(p, 0, m_tabHeight, h - 1, m_frameColor);
     vLine(p, w - 1, m_tabHeight, h - 1, m_frameColor);
 
-    const int selected = m_selected == 0 ? 1 : m_selected;
+    const int selected = shownTab();
     const int r = m_tabHeight - 5;
     for (int n = 1; n <= m_count; ++n) {
         if (n == selected)
@@ -328,6 +350,12 @@ void TabStrip::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    // After Qt has announced the strip itself, so the selected tab is what
+    // a screen reader reads.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            TabStripAccessible::focusEntered(this);
+    });
 }
 
 void TabStrip::focusOutEvent(QFocusEvent* event)

@@ -12,7 +12,7 @@ namespace lumo {
 // The owner-drawn tab strip: a row of tabs with rounded tops over a framed
 // body. It shows no pages itself; every assignment of the selected tab
 // raises tabPressed and the container shows the matching frame. Tabs are
-// numbered from 1.
+// numbered from 1. Screen readers see a page tab list (TabStripAccessible).
 class TabStrip : public QWidget {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ public:
     int selectedTab() const { return m_selected; }
     // Raises tabPressed even when n is already selected.
     void setSelectedTab(int n);
+    // The tab drawn as selected: a selected tab of 0 is drawn as tab 1.
+    int shownTab() const { return m_selected == 0 ? 1 : m_selected; }
 
     // Per tab, n in [1, numberOfTabs()].
     QString tabCaption(int n) const;

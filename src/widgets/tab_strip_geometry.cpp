@@ -44,4 +44,16 @@ QChar accessKeyOf(const QString& caption)
     return {};
 }
 
+QString captionWithoutMarkers(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 } // namespace lumo

@@ -39,4 +39,7 @@ QColor tabBandColor(const QColor& back, int k, int r);
 // case; null when there is none ("&&" is a literal ampersand).
 QChar accessKeyOf(const QString& caption);
 
+// The caption as read aloud: single "&" markers dropped, "&&" as "&".
+QString captionWithoutMarkers(const QString& caption);
+
 } // namespace lumo

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "app/application.h"
 #include "app/tool_views.h"
 #include "biorhythm/qt/bio_view.h"
+#include "platform/fakes/fake_notifier.h"
 #include "platform/qt/fakes/fake_url_opener.h"
 #include "shell/qt/sys_tray.h"
+#include "shell/qt/uni_button.h"
+#include "shell/qt/uni_option.h"
+#include "support/modal.h"
 #include "tools/qt/fake_tool_services.h"
 #include "tools/qt/timed_action_view.h"
 #include "views/qt/main_window.h"
@@ -21,6 +26,7 @@ struct ToolWiring : ::testing::Test {
     QTemporaryDir lockFolder;
     FakeUrlOpener opener;
     FakeToolServices fakes;
+    FakeNotifier notifier;
     Application app{opener, lockFolder.path()};
 
     ToolWiring()
@@ -28,8 +34,22 @@ struct ToolWiring : ::testing::Test {
         fakes.clock.current = QDateTime(QDate(2007, 2, 17), QTime(7, 5));
         app.setToolServices(fakes.services());
         app.setTrayPanel(TrayPanel::XEmbed);
+        app.setNotifier(notifier);
     }
     ~ToolWiring() override { app.endSequence(); }
+
+    TimedActionView* timedAction() const { return app.toolViews()->timedAction(); }
+    // Start pressed at 7:05 with the start-up's 7 and 5 in the boxes: due
+    // at the first tick.
+    void arriveAtTheTime()
+    {
+        timedAction()->cmdStart()->click();
+        timedAction()->timerTick();
+    }
+    bool timedActionInView() const
+    {
+        return app.mainWindow()->isVisible() && app.mainWindow()->tabMain()->selectedTab() == 5;
+    }
 };
 
 } // namespace
@@ -64,4 +84,89 @@ TEST_F(ToolWiring, BiorhythmTabPreparesItsInputPanel)
     app.mainWindow()->tabMain()->setSelectedTab(3);
     EXPECT_TRUE(app.toolViews()->bioView()->inputPanel()->isVisibleTo(app.mainWindow()));
     EXPECT_TRUE(app.toolViews()->bioView()->isVisibleTo(app.mainWindow()));
+}
+
+TEST_F(ToolWiring, AnAlarmWhileHiddenIsANoticeWhoseClickShowsTheTimedAction)
+{
+    ASSERT_TRUE(app.start());
+    app.mainWindow()->hide();
+    timedAction()->txtMain()->setPlainText(QStringLiteral("Gọi điện cho mẹ\n"));
+    arriveAtTheTime();
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    const Notice& notice = notifier.shown[0].notice;
+    EXPECT_EQ(notice.summary, "Báo thức");
+    EXPECT_EQ(notice.body, "Đã đến giờ hẹn 7:05.\nGọi điện cho mẹ");
+    EXPECT_EQ(notice.urgency, NoticeUrgency::Critical);
+    EXPECT_FALSE(app.mainWindow()->isVisible()) << "the notice alone";
+
+    notifier.click(1);
+    EXPECT_TRUE(timedActionInView());
+    timedAction()->cmdDisable()->click();
+    EXPECT_EQ(notifier.withdrawn, std::vector<Notifier::Id>{1}) << "the alarm's notice goes with the alarm";
+}
+
+TEST_F(ToolWiring, WithTheWindowInViewTheViewSpeaksForItself)
+{
+    ASSERT_TRUE(app.start());
+    arriveAtTheTime();
+    fakes.launcher.outcome = LaunchOutcome::NotFound;
+    timedAction()->cmdDisable()->click();
+    timedAction()->optApp()->click();
+    timedAction()->txtApp()->setText(QStringLiteral("/opt/khong-co"));
+    const SeenBox seen = answerBox([&] { arriveAtTheTime(); });
+    EXPECT_EQ(seen.count, 1) << "the view's own message of the failure";
+    EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST_F(ToolWiring, AProgramThatCannotStartWhileHiddenIsANotice)
+{
+    fakes.launcher.outcome = LaunchOutcome::NotFound;
+    ASSERT_TRUE(app.start());
+    timedAction()->optApp()->click();
+    timedAction()->txtApp()->setText(QStringLiteral("/opt/khong-co"));
+    app.mainWindow()->hide();
+    const SeenBox seen = answerBox([&] { arriveAtTheTime(); });
+    EXPECT_EQ(seen.count, 0) << "no box behind the tray";
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].notice.summary, "Không chạy được chương trình");
+    EXPECT_EQ(notifier.shown[0].notice.body,
+              "Không chạy được chương trình “/opt/khong-co”: không có tệp hay chương trình nào như thế.");
+    notifier.click(1);
+    EXPECT_TRUE(timedActionInView());
+}
+
+TEST_F(ToolWiring, WithoutANotificationServerAFailedStartBringsTheWindowAndItsMessage)
+{
+    notifier.serverPresent = false;
+    fakes.launcher.outcome = LaunchOutcome::NotFound;
+    ASSERT_TRUE(app.start());
+    timedAction()->optApp()->click();
+    timedAction()->txtApp()->setText(QStringLiteral("/opt/khong-co"));
+    app.mainWindow()->hide();
+    bool inViewWithTheMessage = false;
+    const SeenBox seen = answerBox([&] { arriveAtTheTime(); });
+    inViewWithTheMessage = seen.count == 1 && timedActionInView();
+    EXPECT_TRUE(inViewWithTheMessage);
+    EXPECT_EQ(seen.text, QStringLiteral("Không chạy được chương trình “/opt/khong-co”: không có tệp hay chương trình "
+                                        "nào như thế."));
+}
+
+TEST_F(ToolWiring, WithoutANotificationServerTheWindowComesForward)
+{
+    notifier.serverPresent = false;
+    ASSERT_TRUE(app.start());
+    app.mainWindow()->hide();
+    app.mainWindow()->tabMain()->setSelectedTab(2);
+    arriveAtTheTime();
+    EXPECT_TRUE(timedActionInView()) << "the blinking message box in sight";
+}
+
+TEST_F(ToolWiring, TheTrayItemSaysSoWhereTheScreenCannotBeTurnedOff)
+{
+    fakes.monitor.capable = false;
+    ASSERT_TRUE(app.start());
+    app.mainWindow()->hide();
+    const SeenBox seen = answerBox([&] { emit app.tray()->monitorOffRequested(); });
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Không tắt được màn hình."))) << seen.text.toStdString();
+    EXPECT_EQ(fakes.monitor.turnOffCalls, 0);
 }

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -210,6 +212,78 @@ TEST(TabStrip, AccessKeys)
     QTest::keyClick(&strip, Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(strip.selectedTab(), 2);
     EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST(TabStrip, CaptionsWithoutMarkers)
+{
+    EXPECT_EQ(captionWithoutMarkers(QStringLiteral("&Lumo")), QStringLiteral("Lumo"));
+    EXPECT_EQ(captionWithoutMarkers(QStringLiteral("A && &B")), QStringLiteral("A & B"));
+    EXPECT_EQ(captionWithoutMarkers(QStringLiteral("end&")), QStringLiteral("end"));
+    EXPECT_EQ(captionWithoutMarkers(QStringLiteral("L\u1ECBch")), QStringLiteral("L\u1ECBch"));
+}
+
+// What a screen reader reads: a page tab list whose tabs come first, named by
+// their captions, the shown one selected; the strip's own widgets follow.
+TEST_F(Strip, ScreenReadersSeeAPageTabList)
+{
+    auto* frame = new QWidget(&strip);
+    frame->setGeometry(2, 24, 400, 200);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    ASSERT_EQ(list->childCount(), 8);
+    const QString captions[] = {QStringLiteral("L\u1ECBch"), "T2", "T3", "T4", "T5", "T6", "T7"};
+    for (int i = 0; i < 7; ++i) {
+        QAccessibleInterface* tab = list->child(i);
+        ASSERT_NE(tab, nullptr) << i;
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), captions[i]);
+        EXPECT_EQ(tab->parent(), list);
+        EXPECT_EQ(list->indexOfChild(tab), i);
+        EXPECT_TRUE(tab->state().selectable);
+        EXPECT_EQ(tab->state().selected, i == 0) << i;
+    }
+    EXPECT_EQ(list->child(7)->object(), frame);
+    EXPECT_EQ(list->indexOfChild(list->child(7)), 7);
+
+    strip.setSelectedTab(3);
+    EXPECT_FALSE(list->child(0)->state().selected);
+    EXPECT_TRUE(list->child(2)->state().selected);
+    strip.setSelectedTab(0);
+    EXPECT_TRUE(list->child(0)->state().selected) << "0 is shown as tab 1";
+
+    strip.setTabCaption(4, QStringLiteral("&Bốn"));
+    EXPECT_EQ(list->child(3)->text(QAccessible::Name), QStringLiteral("Bốn"));
+    strip.deleteTab();
+    EXPECT_EQ(list->childCount(), 7);
+    EXPECT_EQ(list->child(6)->object(), frame);
+}
+
+TEST_F(Strip, ATabIsPressedAndFoundWhereItIsDrawn)
+{
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&strip);
+    QAccessibleInterface* tab5 = list->child(4);
+    const TabEdges edges = strip.tabEdges(5);
+    const QPoint inside = strip.mapToGlobal(QPoint(edges.left + 5, 10));
+    EXPECT_TRUE(tab5->rect().contains(inside));
+    EXPECT_EQ(list->childAt(inside.x(), inside.y()), tab5);
+
+    QSignalSpy pressed(&strip, &TabStrip::tabPressed);
+    QAccessibleActionInterface* actions = tab5->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(strip.selectedTab(), 5);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_TRUE(tab5->state().selected);
+
+    strip.activateWindow();
+    strip.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.hasFocus(); }));
+    EXPECT_EQ(list->focusChild(), tab5);
+    EXPECT_TRUE(tab5->state().focused);
+    EXPECT_FALSE(list->child(0)->state().focused);
 }
 
 } // namespace

@@ -124,8 +124,8 @@ void AlmanacView::addRow(QGridLayout* rows, const QString& caption, const char* 
     value->setWordWrap(wordWrap);
     value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     value->setForeColor(palette().color(QPalette::ButtonText));
-    // Announced with the caption, as a pair, when the value gets the focus.
-    value->setAccessibleDescription(captionLabel->text());
+    // Screen readers announce the value labelled by its caption.
+    captionLabel->setBuddy(value);
     makeReadable(value);
     rows->addWidget(captionLabel, row, 0);
     rows->addWidget(value, row, 1);

@@ -22,6 +22,7 @@
 #include "shell/qt/uni_option.h"
 #include "shell/qt/win_colour.h"
 #include "tools/power_functions.h"
+#include "tools/qt/program_folder_model.h"
 #include "tools/qt/release_progress_bar.h"
 #include "tools/qt/tools_page.h"
 #include "tools/timed_action_messages.h"
@@ -283,11 +284,10 @@ void TimedActionView::chooseProgram()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({kProgramsFilter, kScriptsFilter});
-    const auto programsOnly = QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot;
-    const auto anyFile = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
-    dialog.setFilter(programsOnly);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&](const QString& filter) { dialog.setFilter(filter == kProgramsFilter ? programsOnly : anyFile); });
+    auto* programs = new ProgramFolderModel(&dialog);
+    dialog.setProxyModel(programs);
+    connect(&dialog, &QFileDialog::filterSelected, programs,
+            [programs](const QString& filter) { programs->setProgramsOnly(filter == kProgramsFilter); });
 
     const QString path = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                              ? dialog.selectedFiles().first().trimmed()
@@ -316,6 +316,8 @@ void TimedActionView::startClick()
 
 void TimedActionView::showProgramFailure(const QString& commandLine, LaunchOutcome outcome)
 {
+    if (!window()->isVisible() || window()->isMinimized())
+        return;
     UniMsgBox(window(), QString::fromStdString(launchFailureText(commandLine.toStdString(), outcome)), kNoticeTitle,
               MsgBox::Notice);
 }
@@ -338,8 +340,13 @@ void TimedActionView::syncControls()
     const SchedulerControls& c = m_scheduler.controls();
     if (c.timer != m_timer.isActive())
         c.timer ? m_timer.start() : m_timer.stop();
-    if (c.hilight != m_tmrHilight.isActive())
-        c.hilight ? m_tmrHilight.start() : m_tmrHilight.stop();
+    if (c.hilight && !m_tmrHilight.isActive()) {
+        m_tmrHilight.start();
+        emit alarmStarted();
+    } else if (!c.hilight && m_tmrHilight.isActive()) {
+        m_tmrHilight.stop();
+        emit alarmStopped();
+    }
     m_cmdStart->setEnabled(c.startEnabled);
     m_cmdDisable->setEnabled(c.disableEnabled);
 

@@ -65,10 +65,16 @@ public:
     void timerTick();
     void hilightTick();
 
+    // The failure's message box (launchFailureText), when the window is in
+    // view; out of view the application tells the user (TimedActionNotices).
+    void showProgramFailure(const QString& commandLine, LaunchOutcome outcome);
+
 signals:
     // The program due was not started; emitted once, after the timer is off.
-    // The view tells the user with a message box (launchFailureText).
     void programNotStarted(const QString& commandLine, LaunchOutcome outcome);
+    // The alarm signal began or ended (`tmrHilight` on or off).
+    void alarmStarted();
+    void alarmStopped();
 
 private:
     void createPageChoice();
@@ -81,7 +87,6 @@ private:
     void chooseProgram();
     // `cmdStart`: armed, or a message naming the box that can never be due.
     void startClick();
-    void showProgramFailure(const QString& commandLine, LaunchOutcome outcome);
     void syncControls();
 
     LaunchOutcome startProgram() override;

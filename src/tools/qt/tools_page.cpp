@@ -17,6 +17,9 @@ namespace {
 const QString kAskTitle = QStringLiteral("H\u1ECFi");
 // Enter answers "Không": only a deliberate "Có" powers off.
 constexpr int kAskFlags = MsgBox::Question | MsgBox::DefaultButton2;
+const QString kNoticeTitle = QStringLiteral("Thông báo");
+const QString kNoMonitorOff = QStringLiteral("Không tắt được màn hình.\n"
+                                             "Môi trường làm việc này không cho chương trình tắt màn hình.");
 const QString kAskShutdown = QStringLiteral("Bajn cos muoosn tawst masy tisnh raast nhanh khoong?\n"
                                             "Neesu bajn tawst masy thif casc chuwowng trifnh sex maast");
 const QString kAskRestart = QStringLiteral("Bajn cos muoosn khowri ddoojng laji masy tisnh nhanh khoong?\n"
@@ -70,6 +73,10 @@ ToolsPage::ToolsPage(ToolServices services, QWidget* parent)
 
 void ToolsPage::turnMonitorOff()
 {
+    if (!m_services.monitor.canTurnOff()) {
+        UniMsgBox(window(), kNoMonitorOff, kNoticeTitle, MsgBox::Notice);
+        return;
+    }
     m_services.monitor.turnOff();
 }
 

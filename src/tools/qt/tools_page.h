@@ -26,7 +26,7 @@ public:
     bool releaseRunning() const { return m_release.running(); }
 
 public slots:
-    void turnMonitorOff(); // `Command1_Click`
+    void turnMonitorOff(); // `Command1_Click`; says so where the session cannot
     void shutdownNow();    // `command2_Click`: after the user's yes
     void restartNow();     // `Command3_Click`: after the user's yes
     void releaseMemory();  // `cmdoptimize_Click`, `Recover_Memory`

@@ -78,7 +78,7 @@ DayCardView::DayCardView(QWidget* parent) : QWidget(parent)
     m_ngaythanglich1 = addLine(1560, 300, tahomaFont(9.0));
     m_tengayam1 = addLine(1920, 285, tahomaFont(8.25, true));
     showReadableFocus(m_page);
-    setAccessibleName(vniText(QStringLiteral("Lo75i li5ch")));
+    setAccessibleName(vniText(QStringLiteral("To72 li5ch")));
 }
 
 UniLabel* DayCardView::addLine(int top, int height, const QFont& font)

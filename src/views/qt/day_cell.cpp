@@ -1,10 +1,12 @@
 #include "views/qt/day_cell.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
+#include "views/qt/day_cell_accessible.h"
 
 namespace lumo {
 
@@ -17,10 +19,22 @@ QString emptyCellName()
     return vniText(QStringLiteral("O6 tro61ng"));
 }
 
+QAccessibleInterface* accessibleCell(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(DayCell::staticMetaObject.className()) && object->isWidgetType())
+        return new DayCellAccessible(static_cast<DayCell*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 DayCell::DayCell(const QColor& textColor, QWidget* parent) : QAbstractButton(parent), m_textColor(textColor)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleCell);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFont(tahomaFont(8.25, true));
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(emptyCellName());
@@ -32,6 +46,12 @@ void DayCell::setHighlighted(bool highlighted)
         return;
     m_highlighted = highlighted;
     update();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void DayCell::setDayText(const QString& text)

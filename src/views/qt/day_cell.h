@@ -7,7 +7,8 @@ namespace lumo {
 
 // One cell of the month grid: a framed box with a centred day number (or
 // nothing) on white or on the highlight yellow. It takes the keyboard focus
-// and is pressed with Space like a button; its accessible name is its text.
+// and is pressed with Space like a button; its accessible name is its text,
+// and it reads as selected while highlighted (DayCellAccessible).
 class DayCell : public QAbstractButton {
     Q_OBJECT
 

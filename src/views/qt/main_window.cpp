@@ -92,6 +92,7 @@ MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
+    setAccessibleName(QStringLiteral("Lịch Lumo"));
     setWindowIcon(art::appIcon());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(kColourKey));
@@ -124,6 +125,7 @@ void MainWindow::createControls()
     m_tabMain->setFont(uiFont(QStringLiteral("Arial")));
     m_tabMain->setToolTip(QStringLiteral("Lich lumo phien ban 1.0.Mong nhan duoc moi y kien dong gop cua tat ca "
                                          "cac ban de chuong trinh them hoant thien"));
+    m_tabMain->setAccessibleName(QStringLiteral("Các thẻ"));
     connect(m_tabMain, &TabStrip::tabPressed, this, &MainWindow::switchView);
 
     m_name1 = new UniButton(QStringLiteral("Thu N&ho3"), this);
@@ -231,6 +233,9 @@ void MainWindow::setUpTabs()
     for (int i = 1; i < kTabCount; ++i)
         m_tabMain->addTab(kTabs[i].width, tabCaption(kTabs[i]));
     m_tabMain->setBackColor(kStripGreen);
+    // The window opens with the keyboard on the selected tab: the arrows
+    // switch views, Tab enters the view, and a screen reader names the tab.
+    m_tabMain->setFocus();
 }
 
 void MainWindow::applyColourKey()

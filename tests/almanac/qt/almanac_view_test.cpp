@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -214,9 +215,17 @@ TEST_F(AlmanacViewTest, ValuesAndListsAreReachableAndNamed)
     view->prepare();
     for (const char* name : kValueNames) {
         EXPECT_NE(view->value(name)->focusPolicy() & Qt::TabFocus, 0) << name;
-        EXPECT_FALSE(view->value(name)->accessibleDescription().isEmpty()) << name;
+        // Labelled by its caption: the one label whose buddy it is.
+        const auto labels = QAccessible::queryAccessibleInterface(view->value(name))->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << name;
+        EXPECT_EQ(labels[0].first->role(), QAccessible::StaticText) << name;
+        EXPECT_TRUE(labels[0].first->text(QAccessible::Name).endsWith(QLatin1Char(':'))) << name;
     }
-    EXPECT_EQ(view->value("gt")->accessibleDescription(), QStringLiteral("Giờ tốt:"));
+    const auto gt = QAccessible::queryAccessibleInterface(view->value("gt"))->relations(QAccessible::Label);
+    EXPECT_EQ(gt[0].first->text(QAccessible::Name), QStringLiteral("Giờ tốt:"));
+    const auto labelled = gt[0].first->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first->object(), view->value("gt"));
     EXPECT_EQ(view->Namlm()->accessibleName(), QStringLiteral("Năm:"));
     EXPECT_EQ(view->Ngaylm()->accessibleName(), QStringLiteral("Ngày:"));
 }

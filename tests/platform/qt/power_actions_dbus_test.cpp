@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
+#include "platform/qt/dbus_test_buses.h"
 #include "platform/qt/mock_power_services.h"
 #include "platform/qt/power_actions_dbus.h"
 #include "platform/qt/private_bus.h"
@@ -12,19 +13,17 @@ using namespace lumo;
 
 namespace {
 
-PrivateBus* g_bus = nullptr;
-
 class DBusPowerActionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         // Never let a request reach the machine's own system bus.
-        ASSERT_TRUE(systemBusIsPrivate(g_bus->address()))
+        ASSERT_TRUE(systemBusIsPrivate(testSystemBus().address()))
             << "DBUS_SYSTEM_BUS_ADDRESS does not name the test's private bus; refusing to run";
         ASSERT_TRUE(QDBusConnection::systemBus().isConnected());
 
         m_services = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(g_bus->address(), QStringLiteral("mock-services")));
+            QDBusConnection::connectToBus(testSystemBus().address(), QStringLiteral("mock-services")));
         ASSERT_TRUE(m_services->isConnected());
         m_logind = std::make_unique<MockLogind>(*m_services, m_log);
         m_systemd = std::make_unique<MockSystemd>(*m_services, m_log);
@@ -143,17 +142,3 @@ TEST_F(DBusPowerActionsTest, NoServiceOnTheBusIsNotAFailure)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    PrivateBus bus;
-    if (bus.address().isEmpty()) {
-        fprintf(stderr, "could not start a private dbus-daemon; refusing to run\n");
-        return 1;
-    }
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
-    g_bus = &bus;
-    return RUN_ALL_TESTS();
-}

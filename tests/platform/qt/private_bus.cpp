@@ -29,4 +29,9 @@ bool systemBusIsPrivate(const QString& privateAddress)
     return !privateAddress.isEmpty() && qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS") == privateAddress;
 }
 
+bool sessionBusIsPrivate(const QString& privateAddress)
+{
+    return !privateAddress.isEmpty() && qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == privateAddress;
+}
+
 } // namespace lumo

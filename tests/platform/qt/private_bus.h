@@ -24,5 +24,7 @@ private:
 // True only when DBUS_SYSTEM_BUS_ADDRESS names the given private bus, so that
 // QDBusConnection::systemBus() cannot reach the machine's real one.
 bool systemBusIsPrivate(const QString& privateAddress);
+// The same for DBUS_SESSION_BUS_ADDRESS and QDBusConnection::sessionBus().
+bool sessionBusIsPrivate(const QString& privateAddress);
 
 } // namespace lumo

@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
+#include "shell/qt/toolkit_translator.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_frame.h"
 #include "shell/qt/uni_option.h"
 #include "support/modal.h"
+#include "support/qstring_print.h"
 #include "tools/qt/fake_tool_services.h"
 #include "tools/qt/release_progress_bar.h"
 #include "tools/qt/timed_action_view.h"
@@ -39,6 +48,43 @@ protected:
     FakeToolServices fakes;
     TimedActionView view;
 };
+
+// Every text a user can read in a dialog: titles, labels, buttons, tips,
+// screen-reader names, list headers and choices, menu items, and the
+// folder's listing.
+QStringList readableTexts(QFileDialog* dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        texts << w->toolTip() << w->whatsThis() << w->accessibleName() << w->accessibleDescription();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            texts << line->placeholderText();
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        if (auto* tree = qobject_cast<QTreeView*>(w); tree && !tree->isHeaderHidden())
+            for (int column = 0; column < tree->model()->columnCount(); ++column)
+                texts << tree->model()->headerData(column, Qt::Horizontal).toString();
+        // Lists other than the folder's own: the places beside it.
+        if (auto* list = qobject_cast<QListView*>(w); list && list->objectName() != QLatin1String("listView"))
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                texts << list->model()->index(row, 0).data().toString();
+    }
+    for (QAction* action : dialog->findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    // The folder's listing: sizes, types and dates.
+    auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        for (int column = 1; column <= 3; ++column)
+            texts << list->model()->index(row, column, list->rootIndex()).data().toString();
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    return texts;
+}
 
 } // namespace
 
@@ -291,6 +337,37 @@ INSTANTIATE_TEST_SUITE_P(Rows, TimedActionStart, ::testing::Values(
     StartRow{"TheHourBeforeTheProgram", "25", "5", true, "", kHourMessage, "T1"}));
 // clang-format on
 
+TEST_F(TimedActionViewTest, TheAlarmsStartAndEndAreTold)
+{
+    QSignalSpy started(&view, &TimedActionView::alarmStarted);
+    QSignalSpy stopped(&view, &TimedActionView::alarmStopped);
+    setTime(7, 5);
+    view.t2()->setText("5");
+    view.cmdStart()->click();
+    view.timerTick();
+    view.timerTick(); // the whole due minute keeps it going: told once
+    view.hilightTick();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(stopped.count(), 0);
+    view.cmdDisable()->click();
+    EXPECT_EQ(stopped.count(), 1);
+}
+
+TEST_F(TimedActionViewTest, OutOfViewAFailedStartRaisesNoBox)
+{
+    fakes.launcher.outcome = LaunchOutcome::NotFound;
+    view.optApp()->click();
+    view.txtApp()->setText(QStringLiteral("/opt/khong-co"));
+    setTime(7, 5);
+    view.t2()->setText("5");
+    view.cmdStart()->click();
+    view.hide(); // in the tray: the application tells the user instead
+    QSignalSpy told(&view, &TimedActionView::programNotStarted);
+    const SeenBox seen = answerBox([&] { view.timerTick(); });
+    EXPECT_EQ(seen.count, 0);
+    EXPECT_EQ(told.count(), 1);
+}
+
 TEST_F(TimedActionViewTest, ShutDownChoiceThreeLogsOff)
 {
     view.option2()->click();
@@ -342,6 +419,107 @@ TEST_F(TimedActionViewTest, ChoosingAProgramFillsTheLineAndCancelKeepsIt)
     EXPECT_EQ(seen.title, QStringLiteral("Th\u00F4ng b\u00E1o"));
     EXPECT_EQ(seen.text, QStringLiteral("B\u1EA1n ch\u01B0a ch\u1ECDn t\u1EC7p"));
     EXPECT_EQ(view.txtApp()->text(), program);
+}
+
+// The program dialog opened on a home folder of the test's own: a folder, a
+// script the user may run and one they may not.
+class ProgramDialogTest : public TimedActionViewTest {
+protected:
+    ProgramDialogTest() : m_userHome(qgetenv("HOME"))
+    {
+        QDir(home.path()).mkdir(QStringLiteral("thu-muc"));
+        for (const char* name : {"chay.sh", "ghi-chu.sh"}) {
+            QFile file(home.filePath(QString::fromLatin1(name)));
+            file.open(QIODevice::WriteOnly);
+            file.write("#!/bin/sh\n");
+        }
+        QFile::setPermissions(home.filePath(QStringLiteral("chay.sh")),
+                              QFile::permissions(home.filePath(QStringLiteral("chay.sh"))) | QFileDevice::ExeOwner);
+        qputenv("HOME", home.path().toUtf8());
+        view.optApp()->click();
+    }
+    ~ProgramDialogTest() override { qputenv("HOME", m_userHome); }
+
+    // The names the dialog lists in the folder it shows, in its order.
+    static QStringList listed(QFileDialog* dialog)
+    {
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        return names;
+    }
+
+    // Opens the dialog, runs `look` once the folder is listed, then cancels
+    // it and answers the "no file chosen" notice.
+    void inDialog(const std::function<void(QFileDialog*)>& look)
+    {
+        const auto chooser = whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            if (waitUntil([&] { return !listed(dialog).isEmpty(); }))
+                look(dialog);
+            else
+                ADD_FAILURE() << "the dialog listed nothing";
+            dialog->reject();
+        });
+        answerBox([&] { view.cmdApp()->click(); });
+    }
+
+    QTemporaryDir home;
+
+private:
+    QByteArray m_userHome;
+};
+
+TEST_F(ProgramDialogTest, ListsFoldersAndProgramsOrEveryScript)
+{
+    inDialog([](QFileDialog* dialog) {
+        const QStringList programs{"thu-muc", "chay.sh"}; // folders first
+        EXPECT_TRUE(waitUntil([&] { return listed(dialog) == programs; })) << listed(dialog).join(' ').toStdString();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        emit types->textActivated(types->itemText(1));
+        const QStringList scripts{"thu-muc", "chay.sh", "ghi-chu.sh"};
+        EXPECT_TRUE(waitUntil([&] { return listed(dialog) == scripts; })) << listed(dialog).join(' ').toStdString();
+    });
+}
+
+// Qt has no Vietnamese of its own file dialog: whatever it shows in English
+// must come out Vietnamese with the program's translator.
+TEST_F(ProgramDialogTest, ShowsNoEnglish)
+{
+    // Not Qt's: the program's title and filters, and the names of files and
+    // folders (those shown and the places beside them).
+    QStringList ownTexts = QDir(home.path()).entryList();
+    auto dialogTexts = [&] {
+        QStringList texts;
+        inDialog([&](QFileDialog* dialog) {
+            texts = readableTexts(dialog);
+            ownTexts << dialog->nameFilters() << dialog->windowTitle();
+            for (const QUrl& place : dialog->sidebarUrls())
+                ownTexts << QFileInfo(place.toLocalFile()).fileName();
+        });
+        return texts;
+    };
+    const QStringList english = dialogTexts();
+    // As at the program's start: installed before the dialog exists.
+    ToolkitTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    const QStringList shown = dialogTexts();
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    ASSERT_TRUE(english.contains(QStringLiteral("Look in:"))) << "the walk reads the dialog";
+    for (const QString& text : shown) {
+        const bool notQts = ownTexts.contains(text) || text.startsWith(QLatin1Char('/'));
+        EXPECT_FALSE(english.contains(text) && !notQts) << "still English: " << text.toStdString();
+    }
+    for (const char* text :
+         {"Tìm trong:", "&Mở", "Hủy", "Loại tệp:", "Tên", "Thư mục", "văn lệnh trình bao", "10 byte"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(TimedActionViewTest, TheMenusMemoryItemShowsTheToolsAloneAndReleases)

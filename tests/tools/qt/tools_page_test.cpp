@@ -58,12 +58,19 @@ TEST(ToolsPage, MonitorButtonGoesThroughThePlatform)
     FakeToolServices fakes;
     ToolsPage page(fakes.services());
     page.monitorButton()->click();
-    EXPECT_EQ(fakes.monitor.turnOffCalls, 1);
-
-    fakes.monitor.capable = false; // a session without DPMS: asked, nothing happens
-    page.turnMonitorOff();
-    EXPECT_EQ(fakes.monitor.turnOffCalls, 2);
     EXPECT_EQ(fakes.monitor.timesTurnedOff, 1);
+}
+
+TEST(ToolsPage, WhereTheScreenCannotBeTurnedOffTheUserIsTold)
+{
+    FakeToolServices fakes;
+    fakes.monitor.capable = false; // no DPMS and no desktop service
+    ToolsPage page(fakes.services());
+    const SeenBox seen = answerBox([&] { page.monitorButton()->click(); });
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Thông báo"));
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Không tắt được màn hình."))) << seen.text.toStdString();
+    EXPECT_EQ(fakes.monitor.turnOffCalls, 0);
 }
 
 TEST(ToolsPage, ImmediatePowerAsksFirstAndCancelDoesNothing)

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +204,26 @@ TEST_F(CalendarViewTest, CellsAndCardLinesAreReachableAndNamed)
         EXPECT_NE(line->focusPolicy() & Qt::TabFocus, 0) << line->text().toStdString();
     EXPECT_EQ(view->yearList()->accessibleName(), QStringLiteral("Năm:"));
     EXPECT_EQ(view->monthList()->accessibleName(), QStringLiteral("Tháng:"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view->card())->text(QAccessible::Name), QStringLiteral("Tờ lịch"));
+}
+
+TEST_F(CalendarViewTest, ScreenReadersReadTheHighlightedDayAsSelected)
+{
+    view->showToday(QDate(2007, 2, 17));
+    QAccessibleInterface* cell9 = QAccessible::queryAccessibleInterface(view->cell(12));
+    QAccessibleInterface* cell10 = QAccessible::queryAccessibleInterface(view->cell(13));
+    EXPECT_EQ(cell9->role(), QAccessible::Button);
+    EXPECT_EQ(cell9->text(QAccessible::Name), "9");
+    EXPECT_TRUE(cell9->state().selectable);
+    EXPECT_FALSE(cell9->state().selected) << "no highlight at start";
+
+    // Pressed through the screen reader as by a click: the highlight moves.
+    cell9->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(view->cell(12)->isHighlighted());
+    EXPECT_TRUE(cell9->state().selected);
+    QTest::mouseClick(view->cell(13), Qt::LeftButton);
+    EXPECT_FALSE(cell9->state().selected);
+    EXPECT_TRUE(cell10->state().selected);
 }
 
 TEST_F(CalendarViewTest, CardAndSelectorsHideForTheSearchPanel)

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QBitmap>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -102,6 +103,16 @@ TEST_F(Window, TabsAsTheWindowSetsThem)
         EXPECT_EQ(strip->tabWidth(n), tabs[n - 1].width) << n;
     }
     EXPECT_EQ(strip->backColor(), QColor(199, 255, 199));
+}
+
+TEST_F(Window, ScreenReadersFindTheProgramAndItsTabs)
+{
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("Lịch Lumo"));
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(window.tabMain());
+    EXPECT_EQ(strip->role(), QAccessible::PageTabList);
+    EXPECT_FALSE(strip->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(strip->child(3)->text(QAccessible::Name), QStringLiteral("Tìm ngày"));
+    EXPECT_EQ(window.focusWidget(), window.tabMain()) << "the keyboard starts on the selected tab";
 }
 
 TEST_F(Window, RedSkinPixelsAreCutOut)
