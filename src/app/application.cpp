@@ -19,6 +19,7 @@
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_msg_box.h"
 #include "shell/qt/window_placement.h"
+#include "views/qt/calendar_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
 #include "views/web_address.h"
@@ -113,6 +114,7 @@ void Application::loadTray()
     connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
     m_tray->addIcon();
     m_calendarViews = new CalendarViews(*m_main);
+    connect(m_calendarViews->calendar(), &CalendarView::eventsRequested, this, &Application::showEventsWindow);
     if (m_toolServices) {
         m_toolViews = new ToolViews(*m_main, *m_tray, *m_toolServices, m_notifier);
         connect(m_toolViews, &ToolViews::timedActionWanted, this, [this] { selectTab(5); });

@@ -1,5 +1,6 @@
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/calendar_views.h"
 #include "events/event_store.h"
 #include "events/posix_file_system.h"
 #include "events/qt/events_window.h"
@@ -20,6 +22,7 @@
 #include "shell/qt/uni_hook_menu.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
+#include "views/qt/calendar_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
 #include "widgets/tab_strip.h"
@@ -348,6 +351,26 @@ TEST_F(App, EventsItemOpensOneWindowOnTheUsersEventsFile)
 
     app->endSequence();
     EXPECT_FALSE(events->isVisible());
+}
+
+// Without a notification area the menu is out of reach: the calendar tab
+// has its own way to the same window.
+TEST_F(App, CalendarTabLinkOpensTheEventsWindowToo)
+{
+    DataHome home;
+    app->setTrayPanel(TrayPanel::None);
+    ASSERT_TRUE(app->start());
+    QPushButton* link = app->calendarViews()->calendar()->eventsLink();
+    EXPECT_TRUE(link->isVisible());
+    link->click();
+    ASSERT_NE(app->eventsWindow(), nullptr);
+    EXPECT_TRUE(app->eventsWindow()->isVisible());
+
+    app->mainWindow()->tabMain()->setSelectedTab(4);
+    EXPECT_FALSE(link->isVisible()) << "the search panel takes its place";
+    app->mainWindow()->tabMain()->setSelectedTab(1);
+    EXPECT_TRUE(link->isVisible());
+    app->endSequence();
 }
 
 TEST_F(App, QuitItemEndsAtOnceAndLeavesNoIcon)
