@@ -48,9 +48,6 @@ public:
     void removeSelected();
     void exportCalendar();
 
-    // The list as last read or saved.
-    const EventsFile& file() const { return m_file; }
-
     QTreeWidget* list() const { return m_list; }
     QLabel* emptyNotice() const { return m_empty; }
     QPushButton* addButton() const { return m_add; }

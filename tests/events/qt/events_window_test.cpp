@@ -326,6 +326,7 @@ TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
     EXPECT_EQ(window->fromYear()->value(), 2024); // this year and the next four
     EXPECT_EQ(window->toYear()->value(), 2028);
     window->toYear()->setValue(2025);
+    window->monthlyBox()->click(); // mùng một and rằm too
     const std::string path = data.path() + "/lịch gia đình.ics";
 
     QString dialogTitle;
@@ -338,12 +339,13 @@ TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
 
     const EventsFile file = onDisk();
     const std::vector<CalendarEntry> entries =
-        calendarEntries(file.events, file.switches, {true, false, true}, DateValue::fromYmd(2024, 1, 1),
+        calendarEntries(file.events, file.switches, {true, true, true}, DateValue::fromYmd(2024, 1, 1),
                         DateValue::fromYmd(2025, 12, 31));
     const std::string written = slurp(path);
     EXPECT_EQ(written, icsCalendar(entries, clock.now().toSecsSinceEpoch()));
     EXPECT_NE(written.find("SUMMARY:Giỗ ông nội"), std::string::npos);
     EXPECT_NE(written.find("UID:event-0000000a-2025@lichlumo"), std::string::npos);
+    EXPECT_NE(written.find("UID:holiday-ram-2025-7@lichlumo"), std::string::npos);
     EXPECT_EQ(seen.count, 1);
     EXPECT_TRUE(
         seen.text.startsWith(QStringLiteral("Đã ghi %1 ngày của các năm 2024–2025 vào tệp ").arg(entries.size())))
