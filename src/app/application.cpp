@@ -5,16 +5,21 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "almanac/qt/reminder_popup.h"
 #include "app/calendar_views.h"
 #include "app/termination_signals.h"
 #include "app/tool_views.h"
 #include "art.h"
 #include "calendar/date_value.h"
+#include "events/event_store.h"
+#include "events/qt/events_window.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_msg_box.h"
 #include "shell/qt/window_placement.h"
+#include "views/qt/calendar_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
 #include "views/web_address.h"
@@ -105,9 +110,11 @@ void Application::loadTray()
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
     connect(m_tray.get(), &SysTray::tabRequested, this, &Application::selectTab);
     connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });
+    connect(m_tray.get(), &SysTray::eventsRequested, this, &Application::showEventsWindow);
     connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
     m_tray->addIcon();
     m_calendarViews = new CalendarViews(*m_main);
+    connect(m_calendarViews->calendar(), &CalendarView::eventsRequested, this, &Application::showEventsWindow);
     if (m_toolServices) {
         m_toolViews = new ToolViews(*m_main, *m_tray, *m_toolServices, m_notifier);
         connect(m_toolViews, &ToolViews::timedActionWanted, this, [this] { selectTab(5); });
@@ -178,6 +185,25 @@ void Application::selectTab(int tab)
 {
     showMainWindow(false);
     m_main->tabMain()->setSelectedTab(tab);
+}
+
+void Application::showEventsWindow()
+{
+    if (!m_eventsWindow) {
+        const std::string folder = eventsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        if (folder.empty()) {
+            UniMsgBox(m_main.get(),
+                      QStringLiteral("Không biết lưu các ngày cần nhớ ở đâu: hãy đặt biến môi trường HOME hoặc "
+                                     "XDG_DATA_HOME."),
+                      QStringLiteral("Thông báo"), MsgBox::Notice);
+            return;
+        }
+        m_eventStore = std::make_unique<EventStore>(m_eventFiles, folder);
+        const Clock& clock = m_toolServices ? m_toolServices->clock : m_systemClock;
+        m_eventsWindow = std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, clock);
+        m_eventsWindow->setWindowIcon(art::appIcon());
+    }
+    m_eventsWindow->present();
 }
 
 void Application::endSequence()

@@ -9,11 +9,15 @@
 
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
+#include "events/posix_file_system.h"
+#include "platform/qt/clock.h"
 #include "shell/qt/tray_panel.h"
 #include "tools/tool_services.h"
 
 namespace lumo {
 
+class EventStore;
+class EventsWindow;
 class MainWindow;
 class Notifier;
 class Splash;
@@ -63,9 +67,14 @@ public:
     ToolViews* toolViews() const { return m_toolViews; }
     CalendarViews* calendarViews() const { return m_calendarViews; }
     SingleInstance& instance() { return m_instance; }
+    // Null until first asked for.
+    EventsWindow* eventsWindow() const { return m_eventsWindow.get(); }
 
     void showMainWindow(bool topMost);
     void selectTab(int tab);
+    // The one window of the family's events, in front, on the events file
+    // of $XDG_DATA_HOME (or ~/.local/share).
+    void showEventsWindow();
 
 private:
     void buildStartup();
@@ -85,6 +94,10 @@ private:
     std::optional<TrayPanel> m_trayPanel;
     std::optional<ToolServices> m_toolServices;
     Notifier* m_notifier = nullptr;
+    SystemClock m_systemClock; // when no tool services bring a clock
+    PosixFileSystem m_eventFiles;
+    std::unique_ptr<EventStore> m_eventStore;
+    std::unique_ptr<EventsWindow> m_eventsWindow;
     ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window
     QDate m_today;                            // of the start-up

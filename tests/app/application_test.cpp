@@ -1,8 +1,10 @@
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +12,17 @@
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/calendar_views.h"
+#include "events/event_store.h"
+#include "events/posix_file_system.h"
+#include "events/qt/events_window.h"
 #include "platform/qt/fakes/fake_url_opener.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_hook_menu.h"
 #include "support/modal.h"
+#include "support/temp_folder.h"
+#include "views/qt/calendar_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
 #include "widgets/tab_strip.h"
@@ -225,6 +233,7 @@ TEST_F(App, TrayMenuItemsInOrder)
         {"mSep1", u""},
         {"mnutailieu", u"Tài liệ&u"},
         {"aa", u"&Tác giả"},
+        {"mnusukien", u"Ngày giỗ && Sự kiện"}, // after the view items, before quitting
         {"mSep2", u""},
         {"mExit", u"&Thoát"}, // one access key: panels show a second "&" as text
     };
@@ -286,6 +295,82 @@ TEST_F(App, ShowItemMakesTheWindowTopmostAndAPressOnTheSkinUndoesIt)
     QTest::mousePress(window, Qt::RightButton, {}, QPoint(257, 365));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window->isVisible());
+}
+
+// The user's data folder, a temporary one, as long as the object lives.
+class DataHome {
+public:
+    DataHome() : m_before(qgetenv("XDG_DATA_HOME")), m_wasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_folder.path()));
+    }
+    ~DataHome()
+    {
+        if (m_wasSet)
+            qputenv("XDG_DATA_HOME", m_before);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    std::string eventsFolder() const { return m_folder.path() + "/lichlumo"; }
+
+private:
+    lumo::test::TempFolder m_folder;
+    QByteArray m_before;
+    bool m_wasSet;
+};
+
+TEST_F(App, EventsItemOpensOneWindowOnTheUsersEventsFile)
+{
+    DataHome home;
+    PosixFileSystem files;
+    EventStore(files, home.eventsFolder()).update([](EventsFile& file) {
+        file.events.push_back(
+            {"0000000a", "Giỗ ông nội", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, {}}, 0, ""});
+        return true;
+    });
+    ASSERT_TRUE(app->start());
+    app->mainWindow()->hide();
+    EXPECT_EQ(app->eventsWindow(), nullptr); // made when first asked for
+
+    QAction* item = app->tray()->item(QStringLiteral("mnusukien"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EventsWindow* events = app->eventsWindow();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->isVisible());
+    EXPECT_TRUE(events->isWindow());
+    EXPECT_EQ(events->windowTitle(), QStringLiteral("Ngày giỗ & Sự kiện"));
+    ASSERT_EQ(events->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(events->list()->topLevelItem(0)->text(0), QStringLiteral("Giỗ ông nội"));
+    EXPECT_FALSE(app->mainWindow()->isVisible()) << "the main window stays as it was";
+
+    events->close();
+    item->trigger();
+    EXPECT_EQ(app->eventsWindow(), events) << "one window, shown again";
+    EXPECT_TRUE(events->isVisible());
+
+    app->endSequence();
+    EXPECT_FALSE(events->isVisible());
+}
+
+// Without a notification area the menu is out of reach: the calendar tab
+// has its own way to the same window.
+TEST_F(App, CalendarTabLinkOpensTheEventsWindowToo)
+{
+    DataHome home;
+    app->setTrayPanel(TrayPanel::None);
+    ASSERT_TRUE(app->start());
+    QPushButton* link = app->calendarViews()->calendar()->eventsLink();
+    EXPECT_TRUE(link->isVisible());
+    link->click();
+    ASSERT_NE(app->eventsWindow(), nullptr);
+    EXPECT_TRUE(app->eventsWindow()->isVisible());
+
+    app->mainWindow()->tabMain()->setSelectedTab(4);
+    EXPECT_FALSE(link->isVisible()) << "the search panel takes its place";
+    app->mainWindow()->tabMain()->setSelectedTab(1);
+    EXPECT_TRUE(link->isVisible());
+    app->endSequence();
 }
 
 TEST_F(App, QuitItemEndsAtOnceAndLeavesNoIcon)

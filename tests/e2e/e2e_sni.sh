@@ -53,6 +53,7 @@ Tính năng ca_o cấp
 -
 Tài liệ_u
 _Tác giả
+Ngày giỗ _& Sự kiện
 -
 _Thoát"
 menu=$(panel layout "$item") || fail "no dbusmenu layout from $item"

@@ -66,7 +66,7 @@ click_tab() {
 }
 
 # The tray menu's items from the top, separators not counted.
-readonly item_show=0 item_quit=9
+readonly item_show=0 item_quit=10
 open_menu() {
   local x y
   read -r x y < <(icon_middle)

@@ -6,11 +6,11 @@ namespace lumo {
 
 namespace {
 
-enum class Item { Show, Tab, MonitorOff, FastShutdown, FastRestart, ReleaseMemory, Quit, None };
+enum class Item { Show, Tab, MonitorOff, FastShutdown, FastRestart, ReleaseMemory, Events, Quit, None };
 
 struct MenuEntry {
     const char* name;
-    const char* caption; // VNI-typed; "-" is a separator
+    const char* caption; // VNI-typed, or UTF-8 for an item of our own; "-" is a separator
     Item item;
     int tab;
     bool inSubmenu;
@@ -34,6 +34,9 @@ constexpr MenuEntry kMenu[] = {
     {"mSep1",         "-",                               Item::None,          0, false},
     {"mnutailieu",    "Ta2i lie65&u",                    Item::Tab,           6, false},
     {"aa",            "&Ta1c gia3",                      Item::Tab,           7, false},
+    // No access key: a panel reading the menu over D-Bus gets only the first
+    // "&" turned into its own mark, so one before "&&" would show as "&&".
+    {"mnusukien",     "Ngày giỗ && Sự kiện",             Item::Events,        0, false},
     {"mSep2",         "-",                               Item::None,          0, false},
     {"mExit",         "&Th&oa1t",                        Item::Quit,          0, false},
 };
@@ -61,7 +64,7 @@ void SysTray::createMenu()
 {
     UniHookMenu* submenu = nullptr;
     for (const MenuEntry& entry : kMenu) {
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = QString::fromUtf8(entry.caption);
         QAction* action = nullptr;
         if (entry.name == std::string_view("mnucaocap")) {
             submenu = m_menu->addSubMenu(caption);
@@ -78,6 +81,7 @@ void SysTray::createMenu()
         case Item::FastShutdown: connect(action, &QAction::triggered, this, &SysTray::fastShutdownRequested); break;
         case Item::FastRestart: connect(action, &QAction::triggered, this, &SysTray::fastRestartRequested); break;
         case Item::ReleaseMemory: connect(action, &QAction::triggered, this, &SysTray::releaseMemoryRequested); break;
+        case Item::Events: connect(action, &QAction::triggered, this, &SysTray::eventsRequested); break;
         case Item::Quit: connect(action, &QAction::triggered, this, &SysTray::quitRequested); break;
         case Item::None: break;
         }

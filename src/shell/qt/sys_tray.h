@@ -43,6 +43,7 @@ signals:
     void fastShutdownRequested();
     void fastRestartRequested();
     void releaseMemoryRequested();
+    void eventsRequested();
     void quitRequested();
 
 private:

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "calendar/month_names.h"
 #include "shell/qt/display_text.h"
@@ -54,6 +55,7 @@ CalendarView::CalendarView(QWidget* frame, CalendarState& state, QWidget* cardSl
         m_card->move(0, 0);
     }
     createSelectors();
+    createEventsLink();
 }
 
 void CalendarView::createGrid()
@@ -99,6 +101,26 @@ void CalendarView::createSelectors()
 
     connect(m_cmbYear, &QComboBox::activated, this, &CalendarView::cmbYearClick);
     connect(m_cmbMonth, &QComboBox::activated, this, &CalendarView::cmbMonthClick);
+}
+
+// A link to the events window in the strip between the tab row and the card,
+// flush with the card's right edge, where nothing else lies.
+void CalendarView::createEventsLink()
+{
+    m_eventsLink = new QPushButton(QStringLiteral("Ngày giỗ && Sự kiện"), this);
+    m_eventsLink->setObjectName(QStringLiteral("eventsLink"));
+    m_eventsLink->setAccessibleName(QStringLiteral("Ngày giỗ & Sự kiện"));
+    m_eventsLink->setToolTip(QStringLiteral("Các ngày giỗ, sinh nhật, ngày cần nhớ của gia đình và các ngày lễ"));
+    m_eventsLink->setFlat(true);
+    m_eventsLink->setCursor(Qt::PointingHandCursor);
+    m_eventsLink->setFont(tahomaFont(8.25));
+    m_eventsLink->setStyleSheet(
+        QStringLiteral("QPushButton { color: rgb(0, 0, 255); text-decoration: underline; border: none; padding: 0 1px; "
+                       "background: transparent; } QPushButton:focus { background: rgb(255, 255, 128); }"));
+    const QRect strip = twipsRect(3720, 0, 2295, 240);
+    const int width = m_eventsLink->sizeHint().width();
+    m_eventsLink->setGeometry(strip.right() + 1 - width, strip.top(), width, strip.height());
+    connect(m_eventsLink, &QPushButton::clicked, this, &CalendarView::eventsRequested);
 }
 
 void CalendarView::showToday(const QDate& today)
@@ -226,9 +248,11 @@ void CalendarView::setCardVisible(bool visible)
 
 void CalendarView::setSelectorsVisible(bool visible)
 {
-    // Under the search panel they would still take the keyboard focus.
-    for (QWidget* w : {static_cast<QWidget*>(m_cmbYear), static_cast<QWidget*>(m_cmbMonth),
-                       static_cast<QWidget*>(m_yearLabel), static_cast<QWidget*>(m_monthLabel)})
+    // Under the search panel they would still take the keyboard focus; so
+    // would the events link, which lies where the panel goes.
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_cmbYear), static_cast<QWidget*>(m_cmbMonth), static_cast<QWidget*>(m_yearLabel),
+          static_cast<QWidget*>(m_monthLabel), static_cast<QWidget*>(m_eventsLink)})
         w->setVisible(visible);
 }
 

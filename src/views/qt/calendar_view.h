@@ -10,6 +10,7 @@
 #include "views/month_grid_model.h"
 
 class QComboBox;
+class QPushButton;
 
 namespace lumo {
 
@@ -59,14 +60,20 @@ public:
     DayCell* cell(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
     QComboBox* yearList() const { return m_cmbYear; }
     QComboBox* monthList() const { return m_cmbMonth; }
+    QPushButton* eventsLink() const { return m_eventsLink; }
 
     void cmbYearClick(int index);
     void cmbMonthClick(int index);
     void lblDateClick(int index);
 
+signals:
+    // "Ngày giỗ & Sự kiện" above the card was pressed.
+    void eventsRequested();
+
 private:
     void createGrid();
     void createSelectors();
+    void createEventsLink();
     void showGrid();
     // Steps shared by both selectors once selMonth and selYear are set.
     void refillAfterSelection();
@@ -79,6 +86,7 @@ private:
     QComboBox* m_cmbMonth = nullptr;
     UniLabel* m_yearLabel = nullptr;
     UniLabel* m_monthLabel = nullptr;
+    QPushButton* m_eventsLink = nullptr;
 };
 
 } // namespace lumo

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,9 +234,39 @@ TEST_F(CalendarViewTest, CardAndSelectorsHideForTheSearchPanel)
     view->setCardVisible(false);
     EXPECT_FALSE(view->card()->isVisible());
     EXPECT_FALSE(view->yearList()->isVisible());
+    EXPECT_FALSE(view->eventsLink()->isVisible());
     view->setCardVisible(true);
     EXPECT_TRUE(view->card()->isVisible());
     EXPECT_TRUE(view->monthList()->isVisible());
+    EXPECT_TRUE(view->eventsLink()->isVisible());
+}
+
+// The link to the events window takes a free strip: above the card, within
+// its width, clear of every other control of the view.
+TEST_F(CalendarViewTest, EventsLinkAboveTheCardTouchesNothing)
+{
+    view->showToday(QDate(2007, 2, 17));
+    frame->show();
+    QPushButton* link = view->eventsLink();
+    const QRect place = link->geometry();
+    EXPECT_EQ(link->text(), QStringLiteral("Ngày giỗ && Sự kiện"));
+    EXPECT_EQ(link->accessibleName(), QStringLiteral("Ngày giỗ & Sự kiện"));
+    EXPECT_GE(place.width(), link->sizeHint().width());
+    EXPECT_GE(place.top(), 0);
+    EXPECT_LE(place.bottom(), view->card()->geometry().top() - 1);
+    EXPECT_GE(place.left(), view->card()->geometry().left());
+    EXPECT_LE(place.right(), view->card()->geometry().right());
+    for (QWidget* other : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != link) {
+            EXPECT_FALSE(place.intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+    int asked = 0;
+    QObject::connect(view, &CalendarView::eventsRequested, [&] { ++asked; });
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Space);
+    link->click();
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "calendar/date_value.h"
+#include "calendar/lunar.h"
+#include "events/event.h"
+#include "events/holidays.h"
+
+namespace lumo {
+
+// Short Vietnamese texts (UTF-8) about events and their days, as a list of
+// them shows them.
+
+// "10/3 âm lịch", "1/2 nhuận âm lịch, năm 2004", "29/2 dương lịch".
+std::string yearlyDateText(const YearlyDate& date);
+
+// "1/1 âm lịch, 3 ngày", "ngày cuối tháng 12 âm lịch", "2/9 dương lịch",
+// "ngày 15 mọi tháng âm lịch, cả tháng nhuận".
+std::string holidayDateText(const Holiday& holiday);
+
+// "Thứ Hai 14/4/2025", "Chủ Nhật 13/12/2026".
+std::string solarDayText(DateValue day);
+
+// "10/3 Ất Tị", "1/2 nhuận Giáp Thân": day, month and the year's stem and
+// branch.
+std::string lunarDayShortText(const LunarDate& date);
+
+// "hôm nay", "ngày mai", "còn 12 ngày".
+std::string daysLeftText(int days);
+
+} // namespace lumo

@@ -1,0 +1,490 @@
+#include "events/qt/events_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "events/calendar_entries.h"
+#include "events/event_texts.h"
+#include "events/file_error.h"
+#include "events/file_system.h"
+#include "events/icalendar.h"
+#include "events/qt/event_editor.h"
+#include "events/upcoming_events.h"
+#include "events/yearly_rule.h"
+#include "platform/qt/clock.h"
+#include "shell/qt/uni_msg_box.h"
+
+namespace lumo {
+
+namespace {
+
+// How many years after this one the export offers at first.
+constexpr int kExportYearsAhead = 4;
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+DateValue todayOf(const Clock& clock)
+{
+    const QDate today = clock.now().date();
+    return DateValue::fromYmd(today.year(), today.month(), today.day());
+}
+
+QSpinBox* yearSpin(QWidget* parent, int value)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(kFirstEventYear, kLastEventYear);
+    box->setValue(std::clamp(value, kFirstEventYear, kLastEventYear));
+    return box;
+}
+
+QLabel* labelFor(const QString& caption, QWidget* field, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(field);
+    QString name = caption;
+    field->setAccessibleName(name.remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    return label;
+}
+
+} // namespace
+
+EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_files(files), m_clock(clock)
+{
+    setWindowTitle(QStringLiteral("Ngày giỗ & Sự kiện"));
+    setAccessibleName(windowTitle());
+    createList();
+    QWidget* holidays = createHolidays();
+    QWidget* exporting = createExport();
+
+    auto* close = new QPushButton(QStringLiteral("Đóng"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    auto* listLabel = labelFor(QStringLiteral("Các ngày cần nhớ của &gia đình:"), m_list, this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_edit);
+    buttons->addWidget(m_remove);
+    buttons->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listLabel);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_empty);
+    layout->addLayout(buttons);
+    layout->addWidget(holidays);
+    layout->addWidget(exporting);
+    layout->addLayout(bottom);
+
+    QList<QWidget*> order = {m_list, m_add, m_edit, m_remove};
+    for (const Holiday& h : builtInHolidays())
+        order << m_switches.at(std::string(h.key));
+    order << m_fromYear << m_toYear << m_monthly << m_export << close;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    resize(860, 660);
+}
+
+EventsWindow::~EventsWindow() = default;
+
+void EventsWindow::createList()
+{
+    m_list = new QTreeWidget(this);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->header()->setMinimumSectionSize(80);
+    m_list->setHeaderLabels({QStringLiteral("Tên"), QStringLiteral("Loại"), QStringLiteral("Ngày"),
+                             QStringLiteral("Lần tới"), QStringLiteral("Âm lịch"), QStringLiteral("Còn")});
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &EventsWindow::selectionChanged);
+    connect(m_list, &QTreeWidget::itemActivated, this, &EventsWindow::editSelected);
+    m_list->installEventFilter(this);
+
+    m_empty = new QLabel(QStringLiteral("Chưa có ngày nào. Bấm “Thêm…” để ghi ngày giỗ, sinh nhật hay một ngày "
+                                        "cần nhớ của gia đình."),
+                         this);
+    m_empty->setWordWrap(true);
+
+    m_add = new QPushButton(QStringLiteral("&Thêm…"), this);
+    m_edit = new QPushButton(QStringLiteral("&Sửa…"), this);
+    m_remove = new QPushButton(QStringLiteral("&Xóa"), this);
+    connect(m_add, &QPushButton::clicked, this, &EventsWindow::addEvent);
+    connect(m_edit, &QPushButton::clicked, this, &EventsWindow::editSelected);
+    connect(m_remove, &QPushButton::clicked, this, &EventsWindow::removeSelected);
+    selectionChanged();
+}
+
+QWidget* EventsWindow::createHolidays()
+{
+    auto* box = new QGroupBox(QStringLiteral("Ngày lễ có sẵn (bỏ chọn để tắt)"), this);
+    auto* grid = new QGridLayout(box);
+    const std::span<const Holiday> holidays = builtInHolidays();
+    const int rows = static_cast<int>(holidays.size() + 1) / 2;
+    for (int i = 0; i < static_cast<int>(holidays.size()); ++i) {
+        const Holiday& h = holidays[static_cast<std::size_t>(i)];
+        const std::string key(h.key);
+        auto* check =
+            new QCheckBox(text(h.name) + QStringLiteral(" (") + text(holidayDateText(h)) + QLatin1Char(')'), box);
+        connect(check, &QCheckBox::clicked, this, [this, key](bool on) { switchHoliday(key, on); });
+        grid->addWidget(check, i % rows, i / rows);
+        m_switches.emplace(key, check);
+    }
+    fillSwitches();
+    return box;
+}
+
+QWidget* EventsWindow::createExport()
+{
+    auto* box = new QGroupBox(QStringLiteral("Xuất ra tệp lịch .ics, cho GNOME Calendar, Thunderbird, Google Lịch, "
+                                             "điện thoại…"),
+                              this);
+    const int thisYear = m_clock.now().date().year();
+    m_fromYear = yearSpin(box, thisYear);
+    m_toYear = yearSpin(box, thisYear + kExportYearsAhead);
+    m_monthly = new QCheckBox(QStringLiteral("Kèm mùng một và rằm &hằng tháng"), box);
+    m_export = new QPushButton(QStringLiteral("Xuất tệ&p .ics…"), box);
+    connect(m_export, &QPushButton::clicked, this, &EventsWindow::exportCalendar);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(labelFor(QStringLiteral("Từ nă&m:"), m_fromYear, box));
+    row->addWidget(m_fromYear);
+    row->addWidget(labelFor(QStringLiteral("đế&n năm:"), m_toYear, box));
+    row->addWidget(m_toYear);
+    row->addWidget(m_monthly);
+    row->addStretch();
+    row->addWidget(m_export);
+    auto* about = new QLabel(QStringLiteral("Gồm các ngày lễ đang bật và các ngày của gia đình. Nhập lại tệp mới "
+                                            "thì các ngày đã nhập được cập nhật, không bị nhân đôi."),
+                             box);
+    about->setWordWrap(true);
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(row);
+    layout->addWidget(about);
+    return box;
+}
+
+QCheckBox* EventsWindow::holidaySwitch(const std::string& key) const
+{
+    const auto it = m_switches.find(key);
+    return it == m_switches.end() ? nullptr : it->second;
+}
+
+void EventsWindow::present()
+{
+    show();
+    raise();
+    activateWindow();
+    reload();
+}
+
+void EventsWindow::reload()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    try {
+        showReading(m_store.load());
+    } catch (const FileError& error) {
+        tell(text(fileErrorMessage(error)));
+    }
+    m_busy = false;
+}
+
+void EventsWindow::showReading(const StoreReading& reading)
+{
+    m_file = reading.file;
+    fillList();
+    fillSwitches();
+    if (reading.outcome == LoadOutcome::SetAside)
+        tell(text(setAsideMessage(reading, m_store.filePath())));
+}
+
+void EventsWindow::fillList()
+{
+    const std::string current = selectedId();
+    m_list->clear();
+    for (const UpcomingEvent& row : upcomingEvents(m_file.events, todayOf(m_clock))) {
+        const Event& e = *row.event;
+        QStringList columns = {text(e.name), text(kindLabel(e.kind, e.date.calendar)), text(yearlyDateText(e.date))};
+        if (row.next)
+            columns << text(solarDayText(row.next->day)) << text(lunarDayShortText(row.next->lunarDay))
+                    << text(daysLeftText(row.daysLeft));
+        else
+            columns << QStringLiteral("không còn ngày nào trong bảng âm lịch");
+        auto* item = new QTreeWidgetItem(m_list, columns);
+        item->setData(NameColumn, Qt::UserRole, text(e.id));
+        if (!e.note.empty())
+            item->setToolTip(NameColumn, text(e.note));
+    }
+    for (int c = NameColumn; c < ColumnCount; ++c)
+        m_list->resizeColumnToContents(c);
+    m_empty->setVisible(m_file.events.empty());
+    select(current);
+    selectionChanged();
+}
+
+void EventsWindow::fillSwitches()
+{
+    for (const auto& [key, check] : m_switches)
+        check->setChecked(m_file.switches.isOn(key));
+}
+
+void EventsWindow::selectionChanged()
+{
+    const bool chosen = m_list->currentItem() != nullptr;
+    m_edit->setEnabled(chosen);
+    m_remove->setEnabled(chosen);
+}
+
+std::string EventsWindow::selectedId() const
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    return item ? item->data(NameColumn, Qt::UserRole).toString().toStdString() : std::string();
+}
+
+void EventsWindow::select(const std::string& id)
+{
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item->data(NameColumn, Qt::UserRole).toString().toStdString() == id) {
+            m_list->setCurrentItem(item);
+            return;
+        }
+    }
+}
+
+bool EventsWindow::change(const std::function<bool(EventsFile&)>& edit)
+{
+    m_busy = true;
+    bool saved = false;
+    bool failed = false;
+    try {
+        const StoreReading reading = m_store.update([&](EventsFile& file) {
+            saved = edit(file);
+            return saved;
+        });
+        showReading(reading);
+    } catch (const FileError& error) {
+        failed = true;
+        tell(text(fileErrorMessage(error)));
+    }
+    m_busy = false;
+    if (failed) {
+        reload(); // show the list as it is, without the change
+        return false;
+    }
+    if (saved)
+        emit eventsChanged();
+    return saved;
+}
+
+void EventsWindow::switchHoliday(const std::string& key, bool on)
+{
+    change([&](EventsFile& file) {
+        file.switches.set(key, on);
+        return true;
+    });
+}
+
+void EventsWindow::addEvent()
+{
+    openEditor(Event{});
+}
+
+void EventsWindow::editSelected()
+{
+    const std::string id = selectedId();
+    const auto it =
+        std::find_if(m_file.events.begin(), m_file.events.end(), [&](const Event& e) { return e.id == id; });
+    if (it != m_file.events.end())
+        openEditor(*it);
+}
+
+void EventsWindow::openEditor(const Event& event)
+{
+    if (m_editor) {
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
+    m_editor = new EventEditor(this);
+    if (!event.id.empty())
+        m_editor->setEvent(event);
+    m_editor->setWindowModality(Qt::WindowModal);
+    connect(m_editor, &QDialog::finished, this, [this](int result) {
+        const Event edited = m_editor->event();
+        std::exchange(m_editor, nullptr)->deleteLater();
+        if (result == QDialog::Accepted)
+            editorAccepted(edited);
+    });
+    m_editor->open();
+}
+
+void EventsWindow::editorAccepted(const Event& edited)
+{
+    if (edited.id.empty()) {
+        std::string id;
+        change([&](EventsFile& file) {
+            Event added = edited;
+            added.id = freshEventId(file, [] { return QRandomGenerator::global()->generate(); });
+            id = added.id;
+            file.events.push_back(std::move(added));
+            return true;
+        });
+        select(id);
+        return;
+    }
+    bool looked = false;
+    bool found = false;
+    change([&](EventsFile& file) {
+        looked = true;
+        const auto it =
+            std::find_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == edited.id; });
+        found = it != file.events.end();
+        if (found)
+            *it = edited;
+        return found;
+    });
+    if (looked && !found)
+        tell(QStringLiteral("“%1” không còn trong danh sách nên không sửa được: có lẽ nó vừa bị xóa ở nơi khác "
+                            "(chẳng hạn bằng lichlumo-cli).")
+                 .arg(text(edited.name)));
+    select(edited.id);
+}
+
+void EventsWindow::removeSelected()
+{
+    const std::string id = selectedId();
+    const auto it =
+        std::find_if(m_file.events.begin(), m_file.events.end(), [&](const Event& e) { return e.id == id; });
+    if (it == m_file.events.end())
+        return;
+    const QString question = QStringLiteral("Xóa “%1” khỏi danh sách?").arg(text(it->name));
+    if (UniMsgBox(this, question, QStringLiteral("Hỏi"), MsgBox::Question) != MsgResult::Ok)
+        return;
+    change([&](EventsFile& file) {
+        const auto gone =
+            std::remove_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == id; });
+        const bool found = gone != file.events.end();
+        file.events.erase(gone, file.events.end());
+        return found;
+    });
+}
+
+void EventsWindow::exportCalendar()
+{
+    const int from = m_fromYear->value();
+    const int to = m_toYear->value();
+    if (from > to) {
+        tell(QStringLiteral("Đến năm: năm cuối phải từ năm %1 trở đi.").arg(from));
+        m_toYear->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists())
+        documents = QDir::homePath();
+    const QString path =
+        chooseIcsPath(QDir(documents).filePath(QStringLiteral("lich-lumo-%1-%2.ics").arg(from).arg(to)));
+    if (path.isEmpty())
+        return;
+    const std::string target = QFile::encodeName(path).toStdString();
+    try {
+        if (m_files.exists(target) && UniMsgBox(this, QStringLiteral("Tệp %1 đã có. Ghi đè lên tệp ấy?").arg(path),
+                                                QStringLiteral("Hỏi"), MsgBox::Question) != MsgResult::Ok)
+            return;
+        reload();
+        const std::vector<CalendarEntry> entries =
+            calendarEntries(m_file.events, m_file.switches, {true, m_monthly->isChecked(), true},
+                            DateValue::fromYmd(from, 1, 1), DateValue::fromYmd(to, 12, 31));
+        m_files.writeSynced(target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch()));
+        tell(QStringLiteral("Đã ghi %1 ngày của các năm %2–%3 vào tệp %4.\nMở tệp ấy bằng chương trình lịch của bạn "
+                            "để thêm các ngày ấy vào lịch.")
+                 .arg(entries.size())
+                 .arg(from)
+                 .arg(to)
+                 .arg(path));
+    } catch (const FileError& error) {
+        tell(text(fileErrorMessage(error)));
+    }
+}
+
+QString EventsWindow::chooseIcsPath(const QString& suggested)
+{
+    QFileDialog dialog(this, QStringLiteral("Xuất lịch ra tệp .ics"));
+    // Qt's own dialog, which the program can label in Vietnamese; the
+    // overwrite question is the program's own box.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Lịch iCalendar (*.ics)"));
+    dialog.setDefaultSuffix(QStringLiteral("ics"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Thư mục:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("&Tên tệp:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Loại tệp:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Lưu"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Hủy"));
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void EventsWindow::tell(const QString& message)
+{
+    UniMsgBox(this, message, QStringLiteral("Thông báo"), MsgBox::Notice);
+}
+
+bool EventsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Delete in the list removes the chosen event, as "Xóa" does.
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        removeSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EventsWindow::changeEvent(QEvent* event)
+{
+    // Another program (lichlumo-cli) may have changed the list meanwhile.
+    // Read after the event: a message about the file must not open inside it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(this, &EventsWindow::reload, Qt::QueuedConnection);
+    QWidget::changeEvent(event);
+}
+
+} // namespace lumo

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "events/event_store.h"
+#include "events/events_file.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+
+namespace lumo {
+
+class Clock;
+class EventEditor;
+class FileSystem;
+
+// "Ngày giỗ & Sự kiện": the family's events with the next day of each
+// (solar date, lunar date, days left), adding, changing and removing them,
+// the built-in holidays switched on or off, and the export to an .ics file
+// for other calendar programs. Every change is a read-modify-write of the
+// events file under its lock, so the command-line tool may change the list
+// at the same time; the list is read again whenever the window comes to the
+// front.
+class EventsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The store, the file system the export writes through and the clock
+    // must outlive the window.
+    EventsWindow(EventStore& store, FileSystem& files, const Clock& clock, QWidget* parent = nullptr);
+    ~EventsWindow() override;
+
+    // Shows the window in front of the others with the list read again.
+    void present();
+    // Reads the list again and shows it. A file that could not be read is
+    // set aside by the store; the user is told where it went.
+    void reload();
+
+    void addEvent();
+    void editSelected();
+    void removeSelected();
+    void exportCalendar();
+
+    QTreeWidget* list() const { return m_list; }
+    QLabel* emptyNotice() const { return m_empty; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* editButton() const { return m_edit; }
+    QPushButton* removeButton() const { return m_remove; }
+    QCheckBox* holidaySwitch(const std::string& key) const;
+    QSpinBox* fromYear() const { return m_fromYear; }
+    QSpinBox* toYear() const { return m_toYear; }
+    QCheckBox* monthlyBox() const { return m_monthly; }
+    QPushButton* exportButton() const { return m_export; }
+    // The editor while it is open, else null.
+    EventEditor* editor() const { return m_editor; }
+
+signals:
+    // After every change saved from this window.
+    void eventsChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum Column { NameColumn, KindColumn, DateColumn, NextColumn, LunarColumn, LeftColumn, ColumnCount };
+
+    void createList();
+    QWidget* createHolidays();
+    QWidget* createExport();
+    void showReading(const StoreReading& reading);
+    void fillList();
+    void fillSwitches();
+    void selectionChanged();
+    // A read-modify-write under the lock; false when nothing was saved.
+    bool change(const std::function<bool(EventsFile&)>& edit);
+    void switchHoliday(const std::string& key, bool on);
+    void openEditor(const Event& event);
+    void editorAccepted(const Event& edited);
+    std::string selectedId() const;
+    void select(const std::string& id);
+    QString chooseIcsPath(const QString& suggested);
+    void tell(const QString& text);
+
+    EventStore& m_store;
+    FileSystem& m_files;
+    const Clock& m_clock;
+    EventsFile m_file;
+    QTreeWidget* m_list = nullptr;
+    QLabel* m_empty = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_edit = nullptr;
+    QPushButton* m_remove = nullptr;
+    std::map<std::string, QCheckBox*> m_switches;
+    QSpinBox* m_fromYear = nullptr;
+    QSpinBox* m_toYear = nullptr;
+    QCheckBox* m_monthly = nullptr;
+    QPushButton* m_export = nullptr;
+    EventEditor* m_editor = nullptr;
+    bool m_busy = false; // reading or changing: a message box then must not start another read
+};
+
+} // namespace lumo

@@ -1,0 +1,432 @@
+#include "events/qt/events_window.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "events/calendar_entries.h"
+#include "events/icalendar.h"
+#include "events/posix_file_system.h"
+#include "events/qt/event_editor.h"
+#include "platform/qt/fakes/fake_clock.h"
+#include "support/modal.h"
+#include "support/qstring_print.h"
+#include "support/temp_folder.h"
+
+using namespace lumo;
+using lumo::test::slurp;
+using lumo::test::TempFolder;
+
+namespace {
+
+// The user's data folder is a temporary one; today is Friday 15 March 2024,
+// 6/2 lunar of Giáp Thìn.
+struct Window : ::testing::Test {
+    TempFolder data;
+    QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+    bool dataHomeSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    PosixFileSystem files;
+    std::optional<EventStore> store;
+    FakeClock clock;
+    std::optional<EventsWindow> window;
+
+    Window()
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
+        store.emplace(files, eventsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        window.emplace(*store, files, clock);
+    }
+    ~Window() override
+    {
+        window.reset();
+        if (dataHomeSet)
+            qputenv("XDG_DATA_HOME", dataHomeBefore);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+
+    // An event written as the command-line tool would.
+    void addToFile(const Event& event)
+    {
+        store->update([&](EventsFile& file) {
+            file.events.push_back(event);
+            return true;
+        });
+    }
+
+    EventsFile onDisk() { return store->load().file; }
+
+    QStringList row(int index) const
+    {
+        QStringList texts;
+        const QTreeWidgetItem* item = window->list()->topLevelItem(index);
+        for (int c = 0; item && c < item->columnCount(); ++c)
+            texts << item->text(c);
+        return texts;
+    }
+
+    EventEditor* openAdd()
+    {
+        window->addButton()->click();
+        return window->editor();
+    }
+
+    void choose(int index) { window->list()->setCurrentItem(window->list()->topLevelItem(index)); }
+};
+
+const Event kGioOng{"0000000a", "Giỗ ông nội", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, 1985},
+                    3,          "Nhà bác cả"};
+const Event kLan{"0000000b", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 16, 3, false, {}}, 0, ""};
+
+} // namespace
+
+TEST_F(Window, AnEventAddedInTheEditorIsSavedAndListedWithItsNextDay)
+{
+    window->present();
+    EXPECT_TRUE(window->emptyNotice()->isVisibleTo(&*window));
+    EXPECT_FALSE(window->editButton()->isEnabled());
+    QSignalSpy changed(&*window, &EventsWindow::eventsChanged);
+
+    EventEditor* editor = openAdd();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    editor->nameEdit()->setText(QStringLiteral("Giỗ ông nội"));
+    editor->daySpin()->setValue(10);
+    editor->monthSpin()->setValue(3);
+    editor->yearEdit()->setText(QStringLiteral("1985"));
+    editor->remindSpin()->setValue(3);
+    EXPECT_EQ(answerBox([&] { editor->saveButton()->click(); }, {}, 500).count, 0);
+    EXPECT_EQ(window->editor(), nullptr);
+    EXPECT_EQ(changed.count(), 1);
+
+    const EventsFile saved = onDisk();
+    ASSERT_EQ(saved.events.size(), 1u);
+    const Event& e = saved.events[0];
+    EXPECT_EQ(e.id.size(), 8u);
+    EXPECT_EQ(e.name, "Giỗ ông nội");
+    EXPECT_EQ(e.kind, EventKind::DeathAnniversary);
+    EXPECT_EQ(e.date, (YearlyDate{CalendarKind::Lunar, 10, 3, false, 1985}));
+    EXPECT_EQ(e.remindDays, 3);
+
+    // 10/3 of Giáp Thìn is Giỗ Tổ's day, Thursday 18 April 2024.
+    EXPECT_EQ(row(0), (QStringList{u"Giỗ ông nội"_qs, u"Ngày giỗ"_qs, u"10/3 âm lịch, năm 1985"_qs,
+                                   u"Thứ Năm 18/4/2024"_qs, u"10/3 Giáp Thìn"_qs, u"còn 34 ngày"_qs}));
+    EXPECT_FALSE(window->emptyNotice()->isVisibleTo(&*window));
+    EXPECT_TRUE(window->editButton()->isEnabled()); // the new event is the chosen one
+}
+
+TEST_F(Window, SoonestFirstAndTodayAndTomorrowByName)
+{
+    addToFile(kGioOng);
+    addToFile(kLan);
+    addToFile({"0000000c", "Giỗ bà", EventKind::DeathAnniversary, {CalendarKind::Lunar, 6, 2, false, {}}, 0, ""});
+    window->reload();
+    ASSERT_EQ(window->list()->topLevelItemCount(), 3);
+    EXPECT_EQ(row(0)[0], u"Giỗ bà"_qs);
+    EXPECT_EQ(row(0)[5], u"hôm nay"_qs);
+    EXPECT_EQ(row(1)[0], u"Sinh nhật Lan"_qs);
+    EXPECT_EQ(row(1)[1], u"Sinh nhật"_qs);
+    EXPECT_EQ(row(1)[3], u"Thứ Bảy 16/3/2024"_qs);
+    EXPECT_EQ(row(1)[5], u"ngày mai"_qs);
+    EXPECT_EQ(row(2)[0], u"Giỗ ông nội"_qs);
+    EXPECT_EQ(window->list()->topLevelItem(2)->toolTip(0), u"Nhà bác cả"_qs);
+}
+
+TEST_F(Window, EditChangesTheEventKeepingItsIdAndPlace)
+{
+    addToFile(kLan);
+    addToFile(kGioOng);
+    window->present();
+    choose(1);
+    window->editButton()->click();
+    EventEditor* editor = window->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->nameEdit()->text(), u"Giỗ ông nội"_qs);
+    EXPECT_EQ(editor->daySpin()->value(), 10);
+    editor->nameEdit()->setText(QStringLiteral("Giỗ cụ ông"));
+    editor->daySpin()->setValue(12);
+    editor->yearEdit()->clear();
+    editor->saveButton()->click();
+
+    const EventsFile saved = onDisk();
+    ASSERT_EQ(saved.events.size(), 2u);
+    EXPECT_EQ(saved.events[0], kLan);
+    Event expected = kGioOng;
+    expected.name = "Giỗ cụ ông";
+    expected.date.day = 12;
+    expected.date.year.reset();
+    EXPECT_EQ(saved.events[1], expected);
+    EXPECT_EQ(row(1)[0], u"Giỗ cụ ông"_qs);
+    EXPECT_EQ(row(1)[2], u"12/3 âm lịch"_qs);
+}
+
+TEST_F(Window, AnEventRemovedElsewhereWhileInTheEditorIsNotWrittenBack)
+{
+    addToFile(kGioOng);
+    window->present();
+    choose(0);
+    QTest::keyClick(window->list(), Qt::Key_Return); // Enter opens the editor too
+    EventEditor* editor = window->editor();
+    ASSERT_NE(editor, nullptr);
+    store->update([](EventsFile& file) {
+        file.events.clear();
+        return true;
+    });
+    const SeenBox seen = answerBox([&] { editor->saveButton()->click(); });
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_TRUE(seen.text.startsWith(u"“Giỗ ông nội” không còn trong danh sách"_qs)) << seen.text.toStdString();
+    EXPECT_TRUE(onDisk().events.empty());
+    EXPECT_EQ(window->list()->topLevelItemCount(), 0);
+}
+
+TEST_F(Window, DeleteAsksFirst)
+{
+    addToFile(kGioOng);
+    addToFile(kLan);
+    window->present();
+    choose(1); // "Giỗ ông nội", after "Sinh nhật Lan"
+    SeenBox seen = answerBox([&] { window->removeButton()->click(); }, kNo);
+    EXPECT_EQ(seen.title, u"Hỏi"_qs);
+    EXPECT_EQ(seen.text, u"Xóa “Giỗ ông nội” khỏi danh sách?"_qs);
+    EXPECT_EQ(onDisk().events.size(), 2u);
+
+    seen = answerBox([&] { QTest::keyClick(window->list(), Qt::Key_Delete); }, kYes);
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(onDisk().events, std::vector<Event>{kLan});
+    EXPECT_EQ(window->list()->topLevelItemCount(), 1);
+}
+
+TEST_F(Window, HolidaySwitchesAreSavedAndFollowTheFile)
+{
+    window->present();
+    QCheckBox* phatDan = window->holidaySwitch("phat-dan");
+    QCheckBox* mungMot = window->holidaySwitch("mung-mot");
+    ASSERT_TRUE(phatDan && mungMot);
+    EXPECT_EQ(phatDan->text(), u"Phật Đản (15/4 âm lịch)"_qs);
+    EXPECT_TRUE(phatDan->isChecked());
+    EXPECT_FALSE(mungMot->isChecked()); // off until turned on
+    EXPECT_EQ(window->holidaySwitch("tet-nguyen-dan")->text(), u"Tết Nguyên Đán (1/1 âm lịch, 3 ngày)"_qs);
+
+    phatDan->click();
+    mungMot->click();
+    HolidaySwitches saved = onDisk().switches;
+    EXPECT_FALSE(saved.isOn("phat-dan"));
+    EXPECT_TRUE(saved.isOn("mung-mot"));
+    EXPECT_TRUE(saved.isOn("vu-lan"));
+
+    // Switched back from the command line: the window follows on its next read.
+    store->update([](EventsFile& file) {
+        file.switches.set("phat-dan", true);
+        return true;
+    });
+    window->reload();
+    EXPECT_TRUE(phatDan->isChecked());
+    EXPECT_TRUE(mungMot->isChecked());
+}
+
+TEST_F(Window, AFileSetAsideIsToldOnceAndTheListStartsEmpty)
+{
+    std::filesystem::create_directories(store->folder());
+    std::ofstream(store->filePath()) << "lichlumo-events 1\n[event x]\nname = broken\n";
+    const SeenBox seen = answerBox([&] { window->present(); });
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.title, u"Thông báo"_qs);
+    const std::string aside = store->folder() + "/events-unreadable-1.txt";
+    EXPECT_EQ(seen.text.toStdString(), "Tệp sự kiện " + store->filePath() +
+                                           " không đọc được (sai ở dòng 2), đã được cất nguyên vẹn sang " + aside +
+                                           ". Danh sách bắt đầu lại từ trống.");
+    EXPECT_EQ(slurp(aside), "lichlumo-events 1\n[event x]\nname = broken\n");
+    EXPECT_EQ(window->list()->topLevelItemCount(), 0);
+
+    EXPECT_EQ(answerBox([&] { window->reload(); }, {}, 300).count, 0);
+    EXPECT_EQ(answerBox([&] { window->present(); }, {}, 300).count, 0);
+}
+
+namespace {
+
+// Types the path into the save dialog's file name box and presses "Lưu".
+void saveAs(QFileDialog* dialog, const std::string& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(path));
+    QAbstractButton* save = buttonWithText(dialog, QStringLiteral("&Lưu"));
+    ASSERT_NE(save, nullptr);
+    save->click();
+}
+
+// Runs `action` and answers each message box it raises in turn, with the
+// button captioned by the next of `answers` (the first button when none is
+// left); returns the boxes' texts.
+QStringList answerBoxes(const std::function<void()>& action, QStringList answers)
+{
+    QStringList texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        texts << box->text();
+        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+        QAbstractButton* button = answer.isEmpty() ? box->buttons().front() : buttonWithText(box, answer);
+        (button ? button : box->buttons().front())->click();
+    });
+    poll.start(10);
+    action();
+    return texts;
+}
+
+// The checks the command line's .ics passes (tests/cli/ics_support.py and
+// python3-icalendar), run on a file; the number of VEVENTs, or -1 when the
+// checker is not installed.
+int icsChecksAccept(const std::string& path)
+{
+    const QString script = QStringLiteral("import sys\n"
+                                          "sys.path.insert(0, sys.argv[1])\n"
+                                          "from ics_support import check_lines, require\n"
+                                          "icalendar = require('icalendar')\n"
+                                          "data = open(sys.argv[2], 'rb').read()\n"
+                                          "check_lines(data)\n"
+                                          "print(len(icalendar.Calendar.from_ical(data).walk('VEVENT')))\n");
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+        return -1;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), script, QStringLiteral(LICHLUMO_ICS_CHECKS_DIR), QString::fromStdString(path)});
+    python.waitForFinished(60000);
+    if (python.exitCode() == 77)
+        return -1;
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return python.readAllStandardOutput().trimmed().toInt();
+}
+
+} // namespace
+
+TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
+{
+    addToFile(kGioOng);
+    addToFile(kLan);
+    window->present();
+    EXPECT_EQ(window->fromYear()->value(), 2024); // this year and the next four
+    EXPECT_EQ(window->toYear()->value(), 2028);
+    window->toYear()->setValue(2025);
+    window->monthlyBox()->click(); // mùng một and rằm too
+    const std::string path = data.path() + "/lịch gia đình.ics";
+
+    QString dialogTitle;
+    const auto dialog = whenModal<QFileDialog>([&](QFileDialog* d) {
+        dialogTitle = d->windowTitle();
+        saveAs(d, path);
+    });
+    const SeenBox seen = answerBox([&] { window->exportButton()->click(); });
+    EXPECT_EQ(dialogTitle, u"Xuất lịch ra tệp .ics"_qs);
+
+    const EventsFile file = onDisk();
+    const std::vector<CalendarEntry> entries =
+        calendarEntries(file.events, file.switches, {true, true, true}, DateValue::fromYmd(2024, 1, 1),
+                        DateValue::fromYmd(2025, 12, 31));
+    const std::string written = slurp(path);
+    EXPECT_EQ(written, icsCalendar(entries, clock.now().toSecsSinceEpoch()));
+    EXPECT_NE(written.find("SUMMARY:Giỗ ông nội"), std::string::npos);
+    EXPECT_NE(written.find("UID:event-0000000a-2025@lichlumo"), std::string::npos);
+    EXPECT_NE(written.find("UID:holiday-ram-2025-7@lichlumo"), std::string::npos);
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_TRUE(
+        seen.text.startsWith(QStringLiteral("Đã ghi %1 ngày của các năm 2024–2025 vào tệp ").arg(entries.size())))
+        << seen.text.toStdString();
+
+    const int checked = icsChecksAccept(path);
+    if (checked < 0)
+        GTEST_SKIP() << "python3-icalendar is not installed: the file was not read by it";
+    EXPECT_EQ(checked, static_cast<int>(entries.size()));
+}
+
+TEST_F(Window, ExportAsksBeforeReplacingAFileAndRefusesYearsBackwards)
+{
+    const std::string path = data.path() + "/old.ics";
+    std::ofstream(path) << "keep me";
+    const auto exportTo = [&](QStringList answers) {
+        const auto dialog = whenModal<QFileDialog>([&](QFileDialog* d) { saveAs(d, path); });
+        return answerBoxes([&] { window->exportButton()->click(); }, std::move(answers));
+    };
+    window->present();
+    QStringList seen = exportTo({kNo});
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].endsWith(u"old.ics đã có. Ghi đè lên tệp ấy?"_qs)) << seen[0].toStdString();
+    EXPECT_EQ(slurp(path), "keep me");
+    seen = exportTo({kYes, kYes});
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[1].startsWith(u"Đã ghi "_qs)) << seen[1].toStdString();
+    EXPECT_EQ(slurp(path).rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+
+    window->fromYear()->setValue(2030);
+    window->toYear()->setValue(2029);
+    seen = answerBoxes([&] { window->exportButton()->click(); }, {});
+    EXPECT_EQ(seen, QStringList{u"Đến năm: năm cuối phải từ năm 2030 trở đi."_qs});
+    EXPECT_EQ(window->focusWidget(), window->toYear());
+}
+
+// A screen reader names every control; Tab goes from the list through its
+// buttons, the holidays and the export in that order.
+TEST_F(Window, LabelledAndInTabOrder)
+{
+    window->present();
+    QList<QWidget*> stops = {window->list(), window->addButton(), window->editButton(), window->removeButton()};
+    stops << window->holidaySwitch("tet-nguyen-dan") << window->holidaySwitch("ram-thang-gieng");
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QLineEdit*>(w))
+            continue; // a spin box's own text box is a part of it
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->toYear())->text(QAccessible::Name), u"đến năm"_qs);
+    QWidget* w = stops.front();
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == window->list());
+        EXPECT_EQ(w, stops[i]) << "stop " << i;
+    }
+}
+
+TEST_F(Window, Pictures)
+{
+    QDir().mkpath(QStringLiteral(LICHLUMO_SHOT_DIR));
+    const auto shot = [](QWidget* w, const char* name) {
+        EXPECT_TRUE(w->grab().save(QStringLiteral(LICHLUMO_SHOT_DIR "/%1.png").arg(QLatin1String(name))));
+    };
+    window->present();
+    shot(&*window, "events_window_empty");
+    addToFile(kGioOng);
+    addToFile(kLan);
+    addToFile({"0000000c",
+               "Sinh nhật mẹ (tháng nhuận)",
+               EventKind::Birthday,
+               {CalendarKind::Lunar, 1, 2, true, 2004},
+               30,
+               ""});
+    addToFile({"0000000d", "Ngày cưới", EventKind::Other, {CalendarKind::Solar, 29, 2, false, {}}, 7, ""});
+    window->reload();
+    shot(&*window, "events_window_list");
+    choose(0);
+    window->editButton()->click();
+    ASSERT_NE(window->editor(), nullptr);
+    shot(window->editor(), "events_editor");
+}
