@@ -9,12 +9,14 @@
 
 #include "almanac/qt/reminder_popup.h"
 #include "app/calendar_views.h"
+#include "app/event_reminders.h"
 #include "app/termination_signals.h"
 #include "app/tool_views.h"
 #include "art.h"
 #include "calendar/date_value.h"
 #include "events/event_store.h"
 #include "events/qt/events_window.h"
+#include "events/shown_reminders.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_msg_box.h"
@@ -28,6 +30,10 @@
 namespace lumo {
 
 namespace {
+
+// The reminders start this long after the window is shown: the start-up
+// never waits on the desktop's notification service.
+constexpr int kRemindersAfterMs = 1000;
 
 QString telexLines(std::initializer_list<const char*> lines)
 {
@@ -153,7 +159,21 @@ bool Application::start()
     connect(m_signals.get(), &TerminationSignals::received, this, &Application::endSequence);
     if (m_tray->panel() == TrayPanel::None)
         QTimer::singleShot(0, this, &Application::reportNoTray);
+    if (m_notifier && m_timeJumps)
+        QTimer::singleShot(kRemindersAfterMs, this, &Application::startReminders);
     return true;
+}
+
+void Application::startReminders()
+{
+    const std::string events = eventsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const std::string record = reminderRecordFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    if (m_ended || events.empty() || record.empty())
+        return;
+    const Clock& clock = m_toolServices ? m_toolServices->clock : m_systemClock;
+    m_reminders = std::make_unique<EventReminders>(*m_notifier, clock, m_eventFiles, events, record);
+    connect(m_reminders.get(), &EventReminders::eventsWindowRequested, this, &Application::showEventsWindow);
+    m_reminders->start(*m_timeJumps);
 }
 
 void Application::reportNoTray()
@@ -202,6 +222,10 @@ void Application::showEventsWindow()
         const Clock& clock = m_toolServices ? m_toolServices->clock : m_systemClock;
         m_eventsWindow = std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, clock);
         m_eventsWindow->setWindowIcon(art::appIcon());
+        connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, [this] {
+            if (m_reminders)
+                m_reminders->checkSoon();
+        });
     }
     m_eventsWindow->present();
 }

@@ -16,6 +16,7 @@
 
 namespace lumo {
 
+class EventReminders;
 class EventStore;
 class EventsWindow;
 class MainWindow;
@@ -23,6 +24,7 @@ class Notifier;
 class Splash;
 class SysTray;
 class TerminationSignals;
+class TimeJumps;
 class CalendarViews;
 class ToolViews;
 class UrlOpener;
@@ -45,6 +47,10 @@ public:
     // The desktop's notifications, for news the user must not miss while the
     // window is hidden. Must outlive the application.
     void setNotifier(Notifier& notifier) { m_notifier = &notifier; }
+    // Reminds the family's events and the holidays through the notifier, a
+    // moment after start; `timeJumps` tells of the system's wake from
+    // suspend and of a new time zone. Must outlive the application.
+    void enableReminders(TimeJumps& timeJumps) { m_timeJumps = &timeJumps; }
 
     // The tray panel to assume instead of asking the desktop (tests).
     void setTrayPanel(TrayPanel panel) { m_trayPanel = panel; }
@@ -69,6 +75,8 @@ public:
     SingleInstance& instance() { return m_instance; }
     // Null until first asked for.
     EventsWindow* eventsWindow() const { return m_eventsWindow.get(); }
+    // Null until they start, a moment after the window.
+    EventReminders* reminders() const { return m_reminders.get(); }
 
     void showMainWindow(bool topMost);
     void selectTab(int tab);
@@ -83,6 +91,7 @@ private:
     void showSplash();
     void reportStartupFailure();
     void reportNoTray();
+    void startReminders();
 
     UrlOpener& m_urlOpener;
     SingleInstance m_instance;
@@ -94,10 +103,12 @@ private:
     std::optional<TrayPanel> m_trayPanel;
     std::optional<ToolServices> m_toolServices;
     Notifier* m_notifier = nullptr;
-    SystemClock m_systemClock; // when no tool services bring a clock
+    TimeJumps* m_timeJumps = nullptr; // set: the reminders are on
+    SystemClock m_systemClock;        // when no tool services bring a clock
     PosixFileSystem m_eventFiles;
     std::unique_ptr<EventStore> m_eventStore;
     std::unique_ptr<EventsWindow> m_eventsWindow;
+    std::unique_ptr<EventReminders> m_reminders;
     ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window
     QDate m_today;                            // of the start-up

@@ -12,6 +12,7 @@
 #include "platform/qt/notifier_dbus.h"
 #include "platform/qt/power_actions_dbus.h"
 #include "platform/qt/program_launcher_qprocess.h"
+#include "platform/qt/time_jumps_dbus.h"
 #include "platform/qt/tone_player_pulse.h"
 #include "platform/qt/url_opener_desktop.h"
 #include "shell/qt/toolkit_translator.h"
@@ -66,10 +67,12 @@ int main(int argc, char** argv)
     lumo::SystemClock clock;
     lumo::HeapMemorySource memory;
     lumo::DBusNotifier notifier;
+    lumo::DBusTimeJumps timeJumps;
 
     lumo::Application app(urlOpener);
     app.setToolServices({power, *monitor, tone, launcher, clock, memory});
     app.setNotifier(notifier);
+    app.enableReminders(timeJumps);
     if (!app.start())
         return 0;
     return QApplication::exec();

@@ -45,6 +45,12 @@ StoreReading EventStore::load()
     return readLocked();
 }
 
+EventsFileReading EventStore::peek()
+{
+    const std::optional<std::string> bytes = m_files.readFile(filePath());
+    return bytes ? parseEventsFile(*bytes) : EventsFileReading{EventsFile{}, 0};
+}
+
 StoreReading EventStore::update(const std::function<bool(EventsFile&)>& change)
 {
     m_files.makeFolders(m_folder);

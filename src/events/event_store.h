@@ -34,6 +34,10 @@ public:
 
     // The list as it is now. An unreadable file is set aside (under the lock).
     StoreReading load();
+    // The same, but an unreadable file stays where it is and no lock is
+    // taken: for a reader that cannot tell the user (the reminders). No file
+    // reads as an empty list.
+    EventsFileReading peek();
 
     // Reads the list under the lock, lets `change` edit it and, when it
     // returns true, saves the result before the lock is let go. When it

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/application.h"
@@ -16,12 +17,15 @@
 #include "events/event_store.h"
 #include "events/posix_file_system.h"
 #include "events/qt/events_window.h"
+#include "platform/fakes/fake_notifier.h"
+#include "platform/fakes/fake_time_jumps.h"
 #include "platform/qt/fakes/fake_url_opener.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_hook_menu.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
+#include "tools/qt/fake_tool_services.h"
 #include "views/qt/calendar_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
@@ -297,33 +301,36 @@ TEST_F(App, ShowItemMakesTheWindowTopmostAndAPressOnTheSkinUndoesIt)
     EXPECT_TRUE(window->isVisible());
 }
 
-// The user's data folder, a temporary one, as long as the object lives.
-class DataHome {
+// A temporary folder in place of the user's, named by the environment
+// variable (XDG_DATA_HOME, XDG_STATE_HOME), as long as the object lives.
+class UserFolder {
 public:
-    DataHome() : m_before(qgetenv("XDG_DATA_HOME")), m_wasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    explicit UserFolder(const char* variable = "XDG_DATA_HOME")
+        : m_variable(variable), m_before(qgetenv(variable)), m_wasSet(qEnvironmentVariableIsSet(variable))
     {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_folder.path()));
+        qputenv(m_variable, QByteArray::fromStdString(m_folder.path()));
     }
-    ~DataHome()
+    ~UserFolder()
     {
         if (m_wasSet)
-            qputenv("XDG_DATA_HOME", m_before);
+            qputenv(m_variable, m_before);
         else
-            qunsetenv("XDG_DATA_HOME");
+            qunsetenv(m_variable);
     }
-    std::string eventsFolder() const { return m_folder.path() + "/lichlumo"; }
+    std::string lichlumoFolder() const { return m_folder.path() + "/lichlumo"; }
 
 private:
     lumo::test::TempFolder m_folder;
+    const char* m_variable;
     QByteArray m_before;
     bool m_wasSet;
 };
 
 TEST_F(App, EventsItemOpensOneWindowOnTheUsersEventsFile)
 {
-    DataHome home;
+    UserFolder home;
     PosixFileSystem files;
-    EventStore(files, home.eventsFolder()).update([](EventsFile& file) {
+    EventStore(files, home.lichlumoFolder()).update([](EventsFile& file) {
         file.events.push_back(
             {"0000000a", "Giỗ ông nội", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, {}}, 0, ""});
         return true;
@@ -357,7 +364,7 @@ TEST_F(App, EventsItemOpensOneWindowOnTheUsersEventsFile)
 // has its own way to the same window.
 TEST_F(App, CalendarTabLinkOpensTheEventsWindowToo)
 {
-    DataHome home;
+    UserFolder home;
     app->setTrayPanel(TrayPanel::None);
     ASSERT_TRUE(app->start());
     QPushButton* link = app->calendarViews()->calendar()->eventsLink();
@@ -370,6 +377,42 @@ TEST_F(App, CalendarTabLinkOpensTheEventsWindowToo)
     EXPECT_FALSE(link->isVisible()) << "the search panel takes its place";
     app->mainWindow()->tabMain()->setSelectedTab(1);
     EXPECT_TRUE(link->isVisible());
+    app->endSequence();
+}
+
+// Today's event is reminded a moment after the window, not during the
+// start-up, by the program's clock; a click on the notice opens the events
+// window.
+TEST_F(App, RemindersComeAfterTheStartAndOpenTheEventsWindow)
+{
+    UserFolder home;
+    UserFolder state("XDG_STATE_HOME");
+    PosixFileSystem files;
+    EventStore(files, home.lichlumoFolder()).update([&](EventsFile& file) {
+        file.events.push_back(
+            {"0000000a", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 5, 4, false, {}}, 0, ""});
+        return true;
+    });
+    FakeToolServices fakes;
+    fakes.clock.current = QDateTime(QDate(2025, 4, 5), QTime(9, 0));
+    FakeNotifier notifier;
+    FakeTimeJumps jumps;
+    app->setToolServices(fakes.services());
+    app->setNotifier(notifier);
+    app->enableReminders(jumps);
+    ASSERT_TRUE(app->start());
+    EXPECT_EQ(app->reminders(), nullptr);
+    EXPECT_TRUE(notifier.shown.empty());
+    ASSERT_TRUE(waitUntil([&] { return !notifier.shown.empty(); }));
+    EXPECT_TRUE(jumps.watched());
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].notice.summary, "Hôm nay: Sinh nhật Lan");
+    EXPECT_TRUE(std::filesystem::exists(state.lichlumoFolder() + "/reminders-shown.txt"));
+
+    EXPECT_EQ(app->eventsWindow(), nullptr);
+    notifier.click(1);
+    ASSERT_NE(app->eventsWindow(), nullptr);
+    EXPECT_TRUE(app->eventsWindow()->isVisible());
     app->endSequence();
 }
 

@@ -37,6 +37,19 @@ e2e_setup() {
   export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$e2e_work/no-bus"
   export XDG_RUNTIME_DIR="$e2e_work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # Nor the user's files: the events and the record of reminders are the
+  # suite's own, and with every holiday off no reminder comes on any date
+  # unless a script adds an event.
+  export XDG_DATA_HOME="$e2e_work/data" XDG_STATE_HOME="$e2e_work/state"
+  mkdir -p "$XDG_DATA_HOME/lichlumo"
+  local key
+  {
+    printf 'lichlumo-events 1\n[holidays]\n'
+    for key in tet-nguyen-dan ram-thang-gieng gio-to-hung-vuong phat-dan doan-ngo vu-lan trung-thu \
+      ong-cong-ong-tao giao-thua tet-duong-lich giai-phong lao-dong quoc-khanh; do
+      printf '%s = off\n' "$key"
+    done
+  } >"$XDG_DATA_HOME/lichlumo/events.txt"
 }
 
 e2e_cleanup() {
@@ -155,11 +168,12 @@ start_weston() {
 }
 
 # install_program <build dir> <install bin dir>: installs the build into the
-# scratch folder; app names the installed program.
+# scratch folder; app names the installed program, cli its command-line tool.
 install_program() {
   DESTDIR="$e2e_work/root" cmake --install "$1" >"$e2e_work/install.log" 2>&1 ||
     { cat "$e2e_work/install.log"; fail "cmake --install failed"; }
   app="$e2e_work/root$2/lichlumo"
+  cli="$e2e_work/root$2/lichlumo-cli"
   [ -x "$app" ] || fail "no installed program at $app"
 }
 

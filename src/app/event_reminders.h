@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+
+#include <string>
+
+#include "events/reminder_keeper.h"
+
+namespace lumo {
+
+class Clock;
+class FileSystem;
+class Notifier;
+class TimeJumps;
+
+// The reminders of the family's events and the holidays while the program
+// runs: checked at start(), at each local midnight, after each time jump
+// (waking from suspend, a new time zone) and whenever the events file
+// changes, by this program or another. Each due notice goes once to the
+// desktop's notifications, and a click on it asks for the events window;
+// where the desktop has no notification server, the program's message box
+// tells them instead. Nothing wakes the program in between: one timer runs
+// to the next midnight.
+class EventReminders : public QObject {
+    Q_OBJECT
+public:
+    // Everything passed must outlive the object.
+    EventReminders(Notifier& notifier, const Clock& clock, FileSystem& files, const std::string& eventsFolder,
+                   const std::string& recordFolder, QObject* parent = nullptr);
+
+    // The first check, now, then the watch.
+    void start(TimeJumps& timeJumps);
+    // A check at the next turn of the event loop: several asks in a row
+    // make one.
+    void checkSoon();
+
+    // Runs to the next check (tests).
+    const QTimer& nextCheckTimer() const { return m_nextCheck; }
+
+signals:
+    // Show the events window: a notice was clicked.
+    void eventsWindowRequested();
+
+private:
+    void check();
+    void tell(const ReminderCheck& check);
+    void watchEventsFolder();
+
+    Notifier& m_notifier;
+    const Clock& m_clock;
+    std::string m_eventsFolder;
+    ReminderKeeper m_keeper;
+    QTimer m_nextCheck;
+    QTimer m_soon;
+    QFileSystemWatcher m_folderWatch; // through inotify
+    bool m_inMessageBox = false;      // its own event loop may ask for a check,
+    bool m_checkAfterBox = false;     // which then waits for the answer
+};
+
+} // namespace lumo

@@ -1,0 +1,62 @@
+#include "events/reminder_keeper.h"
+
+#include "events/file_error.h"
+
+namespace lumo {
+
+ReminderKeeper::ReminderKeeper(FileSystem& files, const std::string& eventsFolder, const std::string& recordFolder)
+    : m_events(files, eventsFolder), m_record(files, recordFolder)
+{}
+
+ReminderCheck ReminderKeeper::check(DateValue today)
+{
+    ReminderCheck result;
+    const DateValue day(today.dayNumber());
+    result.nextCheck = day.addDays(1);
+
+    EventsFileReading reading;
+    try {
+        reading = m_events.peek();
+    } catch (const FileError& error) {
+        result.problem = readProblem(fileErrorMessage(error));
+        return result;
+    }
+    if (!reading.file) {
+        const std::string where = reading.badLine > 0 ? " (sai ở dòng " + std::to_string(reading.badLine) + ")" : "";
+        result.problem = readProblem("Tệp sự kiện " + m_events.filePath() + " không đọc được" + where + ".");
+        return result;
+    }
+    m_toldProblem = false;
+
+    try {
+        const std::set<std::string> recorded = m_record.load();
+        m_shown.insert(recorded.begin(), recorded.end());
+    } catch (const FileError&) {
+        // This run's own record still keeps it from repeating itself.
+    }
+    m_shown = pruneShownReminders(m_shown, day);
+    result.notices = dueReminders(reading.file->events, reading.file->switches, day, m_shown);
+    if (result.notices.empty())
+        return result;
+
+    std::set<std::string> keys;
+    for (const ReminderNotice& notice : result.notices)
+        keys.insert(notice.keys.begin(), notice.keys.end());
+    m_shown.insert(keys.begin(), keys.end());
+    try {
+        m_record.add(keys, day);
+    } catch (const FileError&) {
+        // Shown all the same; a later run may show them once more.
+    }
+    return result;
+}
+
+std::string ReminderKeeper::readProblem(const std::string& message)
+{
+    if (m_toldProblem)
+        return {};
+    m_toldProblem = true;
+    return message + " Chưa nhắc được các ngày trong đó; mở \"Ngày giỗ & Sự kiện\" để xem.";
+}
+
+} // namespace lumo
