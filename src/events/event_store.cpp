@@ -6,20 +6,7 @@ namespace lumo {
 namespace {
 
 constexpr const char* kFileName = "/events.txt";
-constexpr const char* kTemporaryName = "/events.txt.tmp";
 constexpr const char* kLockName = "/events.lock";
-
-class LockGuard {
-public:
-    LockGuard(FileSystem& files, const std::string& path) : m_files(files), m_handle(files.lock(path)) {}
-    ~LockGuard() { m_files.unlock(m_handle); }
-    LockGuard(const LockGuard&) = delete;
-    LockGuard& operator=(const LockGuard&) = delete;
-
-private:
-    FileSystem& m_files;
-    int m_handle;
-};
 
 } // namespace
 
@@ -41,7 +28,7 @@ StoreReading EventStore::load()
     EventsFileReading reading = parseEventsFile(*bytes);
     if (reading.file)
         return {std::move(*reading.file), LoadOutcome::Read, {}, 0};
-    LockGuard guard(m_files, m_folder + kLockName);
+    const FileLock lock(m_files, m_folder + kLockName);
     return readLocked();
 }
 
@@ -54,7 +41,7 @@ EventsFileReading EventStore::peek()
 StoreReading EventStore::update(const std::function<bool(EventsFile&)>& change)
 {
     m_files.makeFolders(m_folder);
-    LockGuard guard(m_files, m_folder + kLockName);
+    const FileLock lock(m_files, m_folder + kLockName);
     StoreReading reading = readLocked();
     if (change(reading.file))
         save(reading.file);
@@ -83,10 +70,7 @@ StoreReading EventStore::readLocked()
 
 void EventStore::save(const EventsFile& file)
 {
-    const std::string temporary = m_folder + kTemporaryName;
-    m_files.writeSynced(temporary, formatEventsFile(file));
-    m_files.rename(temporary, filePath());
-    m_files.syncFolder(m_folder);
+    replaceFile(m_files, m_folder, filePath(), formatEventsFile(file));
 }
 
 std::string setAsideMessage(const StoreReading& reading, const std::string& filePath)

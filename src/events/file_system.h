@@ -30,4 +30,22 @@ public:
     virtual void syncFolder(const std::string& path) = 0;
 };
 
+// Holds the exclusive lock of a lock file for its lifetime.
+class FileLock {
+public:
+    FileLock(FileSystem& files, const std::string& path) : m_files(files), m_handle(files.lock(path)) {}
+    ~FileLock() { m_files.unlock(m_handle); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    FileSystem& m_files;
+    int m_handle;
+};
+
+// Replaces the file `path` in `folder` with `bytes` in one step: written whole
+// to `path` + ".tmp", flushed, renamed over `path`, the folder flushed. A
+// crash at any point leaves the old file or the new one, whole.
+void replaceFile(FileSystem& files, const std::string& folder, const std::string& path, std::string_view bytes);
+
 } // namespace lumo

@@ -9,7 +9,6 @@ namespace lumo {
 namespace {
 
 constexpr const char* kFileName = "/reminders-shown.txt";
-constexpr const char* kTemporaryName = "/reminders-shown.txt.tmp";
 constexpr const char* kLockName = "/reminders-shown.lock";
 constexpr std::string_view kVersionLine = "lichlumo-reminders 1";
 
@@ -38,18 +37,6 @@ bool isKey(std::string_view line)
     return date.size() == 10 && (kind == "/day" || kind == "/ahead");
 }
 
-class LockGuard {
-public:
-    LockGuard(FileSystem& files, const std::string& path) : m_files(files), m_handle(files.lock(path)) {}
-    ~LockGuard() { m_files.unlock(m_handle); }
-    LockGuard(const LockGuard&) = delete;
-    LockGuard& operator=(const LockGuard&) = delete;
-
-private:
-    FileSystem& m_files;
-    int m_handle;
-};
-
 } // namespace
 
 ShownReminderFile::ShownReminderFile(FileSystem& files, std::string folder)
@@ -70,13 +57,10 @@ std::set<std::string> ShownReminderFile::load()
 void ShownReminderFile::add(const std::set<std::string>& keys, DateValue today)
 {
     m_files.makeFolders(m_folder);
-    LockGuard guard(m_files, m_folder + kLockName);
+    const FileLock lock(m_files, m_folder + kLockName);
     std::set<std::string> record = load();
     record.insert(keys.begin(), keys.end());
-    const std::string temporary = m_folder + kTemporaryName;
-    m_files.writeSynced(temporary, formatShownReminders(pruneShownReminders(record, today)));
-    m_files.rename(temporary, filePath());
-    m_files.syncFolder(m_folder);
+    replaceFile(m_files, m_folder, filePath(), formatShownReminders(pruneShownReminders(record, today)));
 }
 
 std::string formatShownReminders(const std::set<std::string>& keys)
