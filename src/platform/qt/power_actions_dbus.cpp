@@ -3,19 +3,18 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
+#include "platform/qt/logind.h"
+
 namespace lumo {
 namespace {
 
-constexpr auto kLogindService = "org.freedesktop.login1";
-constexpr auto kLogindPath = "/org/freedesktop/login1";
-constexpr auto kLogindManager = "org.freedesktop.login1.Manager";
 constexpr auto kSystemdService = "org.freedesktop.systemd1";
 constexpr auto kSystemdPath = "/org/freedesktop/systemd1";
 constexpr auto kSystemdManager = "org.freedesktop.systemd1.Manager";
 
 QDBusMessage logindCall(const char* method)
 {
-    return QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindManager, method);
+    return QDBusMessage::createMethodCall(logind::kService, logind::kPath, logind::kManager, method);
 }
 
 QDBusMessage systemdCall(const char* method)

@@ -1,11 +1,10 @@
 #include "platform/qt/time_jumps_dbus.h"
 
+#include "platform/qt/logind.h"
+
 namespace lumo {
 namespace {
 
-constexpr auto kLogindService = "org.freedesktop.login1";
-constexpr auto kLogindPath = "/org/freedesktop/login1";
-constexpr auto kLogindManager = "org.freedesktop.login1.Manager";
 constexpr auto kTimedateService = "org.freedesktop.timedate1";
 constexpr auto kTimedatePath = "/org/freedesktop/timedate1";
 constexpr auto kProperties = "org.freedesktop.DBus.Properties";
@@ -24,7 +23,8 @@ void DBusTimeJumps::watch(std::function<void()> jumped)
         return;
     if (!m_bus)
         m_bus.emplace(QDBusConnection::systemBus());
-    m_bus->connect(kLogindService, kLogindPath, kLogindManager, "PrepareForSleep", this, SLOT(onPrepareForSleep(bool)));
+    m_bus->connect(logind::kService, logind::kPath, logind::kManager, "PrepareForSleep", this,
+                   SLOT(onPrepareForSleep(bool)));
     // timedated runs only on demand; the bus still delivers its signals
     // whenever it has started to change the zone.
     m_bus->connect(kTimedateService, kTimedatePath, kProperties, "PropertiesChanged", this,
