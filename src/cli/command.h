@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumo::cli {
+
+// A request a command cannot answer. The message is Vietnamese, names the
+// problem and the accepted form or range; the tool prints it on one line and
+// exits with status 2.
+struct UsageError {
+    std::string message;
+};
+
+// What a command receives: its words in order, options taken out, the flags
+// given (each one of the command's own), and the streams it works on.
+struct CommandInput {
+    std::vector<std::string> words;
+    std::vector<std::string_view> flags;
+    std::istream& in;
+    std::ostream& out;
+
+    bool hasFlag(std::string_view flag) const { return std::ranges::find(flags, flag) != flags.end(); }
+};
+
+// One command of lichlumo-cli. The help is built from `arguments`, `summary`
+// and `details`; `flags` are the only option words the command accepts.
+struct Command {
+    std::string_view name;      // "lunar2solar"
+    std::string_view arguments; // "NGÀY THÁNG NĂM | -"
+    std::string_view summary;   // one line in the tool's help
+    std::string_view details;   // the command's own help, lines ending in '\n'
+    std::span<const std::string_view> flags;
+    void (*run)(const CommandInput&); // throws UsageError
+};
+
+} // namespace lumo::cli
