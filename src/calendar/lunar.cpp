@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 #include "calendar/calendar_error.h"
 #include "calendar/lunar_table.h"
@@ -121,13 +120,21 @@ std::string_view leapMark(const LunarDate& date)
     return date.leap ? "(Nh)" : "";
 }
 
-LunarDate lunar(DateValue date)
+std::optional<LunarDate> lunarInTable(DateValue date)
 {
     const int offset = date.dayNumber() - kFirstDaySerial;
     if (offset < 0 || offset >= kTotalDays)
-        throwOutsideTable(date);
+        return std::nullopt;
     const MonthStart& m = kMonths[monthIndexOf(offset)];
-    return {m.year, m.month, offset - m.offset + 1, m.leap};
+    return LunarDate{m.year, m.month, offset - m.offset + 1, m.leap};
+}
+
+LunarDate lunar(DateValue date)
+{
+    const std::optional<LunarDate> l = lunarInTable(date);
+    if (!l)
+        throwOutsideTable(date);
+    return *l;
 }
 
 std::string TransLu(DateValue date)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ std::string_view leapMark(const LunarDate& date);
 // Lunar date of the calendar date of `date` (the time of day never matters).
 // Throws RangeError outside 1900-01-31 .. 2200-02-14.
 LunarDate lunar(DateValue date);
+// The same, empty outside the table: for callers that show the days outside
+// it too, without an exception for each.
+std::optional<LunarDate> lunarInTable(DateValue date);
 
 // "day/month<leap mark>/year" in plain decimal, e.g. "1/2(Nh)/2004".
 std::string TransLu(DateValue date);

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "almanac/almanac_view_model.h"
+#include "almanac/auspicious.h"
+#include "almanac/day_officer.h"
+#include "calendar/calendar_error.h"
+#include "calendar/lunar.h"
+#include "calendar/solar_terms.h"
+#include "calendar/stem_branch.h"
+#include "cli/day_report.h"
+#include "cli/dump_line.h"
+
+using namespace lumo;
+
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
+
+std::uint64_t fnv1a(std::uint64_t hash, std::string_view bytes)
+{
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+int officerIndex(std::string_view name)
+{
+    return static_cast<int>(std::ranges::find(officerNames, name) - officerNames.begin());
+}
+
+bool isTermDay(DateValue date)
+{
+    const CivilDate c = date.civil();
+    return STerm(c.year, 2 * (c.month - 1)) == c.day;
+}
+
+} // namespace
+
+// Every day of the date type through every almanac rule (the dump line calls
+// each of them, the almanac view's model too), the day report and the dump
+// line. Nothing fails: what needs the lunar table is refused outside it by
+// one guard, checked on the days next to the table and every 61st day
+// beyond. The officer steps by one a day and repeats only on a month's first
+// term day, before 1900 as after. Over the table's days the dump lines and
+// reports are byte for byte what they were before the rules were made total
+// (hashes taken then).
+TEST(Sweep, EveryDayOfTheDateType)
+{
+    const int tableFirst = DateValue::fromYmd(1900, 1, 31).dayNumber();
+    const int tableLast = DateValue::fromYmd(2200, 2, 14).dayNumber();
+    std::uint64_t unicodeHash = kFnvOffset, vniHash = kFnvOffset, reportHash = kFnvOffset;
+    int previousOfficer = officerIndex(Trucdate(DateValue(kFirstSerial)));
+    std::string line;
+    for (int s = kFirstSerial; s <= kLastSerial; ++s) {
+        const DateValue date(s);
+        const bool inTable = s >= tableFirst && s <= tableLast;
+
+        const int officer = officerIndex(Trucdate(date));
+        ASSERT_LT(officer, 12) << s;
+        if (s > kFirstSerial && !(officer == previousOfficer && isTermDay(date))) {
+            ASSERT_EQ(officer, (previousOfficer + 1) % 12) << date.isoDate();
+        }
+        previousOfficer = officer;
+
+        const AlmanacTexts almanac = hienthi(date);
+        ASSERT_EQ(almanac.lunarDate.has_value(), inTable) << s;
+        ASSERT_EQ(almanac.gt.empty(), !inTable) << s;
+        ASSERT_NE(std::ranges::find(elementNames, almanac.mn), elementNames.end()) << s;
+
+        line.clear();
+        cli::appendDumpLine(line, date, cli::TextForm::Unicode);
+        ASSERT_TRUE(line.starts_with("{\"date\":\"" + date.isoDate() + "\",") && line.ends_with("}\n")) << line;
+        if (inTable) {
+            unicodeHash = fnv1a(unicodeHash, line);
+            line.clear();
+            cli::appendDumpLine(line, date, cli::TextForm::Vni);
+            vniHash = fnv1a(vniHash, line);
+            reportHash = fnv1a(reportHash, cli::dayReport(date));
+        } else if (s % 61 == 0 || s == tableFirst - 1 || s == tableLast + 1) {
+            ASSERT_THROW(cli::dayReport(date), RangeError) << s;
+            ASSERT_THROW(ngayhd(date), RangeError) << s;
+            ASSERT_THROW(gioxau(date), RangeError) << s;
+            ASSERT_THROW(cannam(date), RangeError) << s;
+        }
+    }
+    EXPECT_EQ(unicodeHash, 0x638bba4f9e56dbaeULL);
+    EXPECT_EQ(vniHash, 0x410d44ae647a8b38ULL);
+    EXPECT_EQ(reportHash, 0xbdd2b54a94f5c641ULL);
+}
