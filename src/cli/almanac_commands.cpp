@@ -31,7 +31,7 @@ DateValue dateArgument(const std::string& text, DateForm form)
     try {
         return parseIsoDate(text);
     } catch (const CalendarError&) {
-        throw UsageError{"ngày không hợp lệ '" + text + "': cần một ngày có thật dạng YYYY-MM-DD, từ " +
+        throw UsageError{"ngày không hợp lệ " + quotedWord(text) + ": cần một ngày có thật dạng YYYY-MM-DD, từ " +
                          std::string(form.first) + " đến " + std::string(form.last)};
     }
 }
@@ -47,12 +47,12 @@ std::string report(DateValue date)
 
 std::string lunarToSolar(const std::string& day, const std::string& month, const std::string& year)
 {
-    const std::string asked = day + "/" + month + "/" + year;
+    const std::string asked = quotedWord(day + "/" + month + "/" + year);
     try {
         const DateValue solar = TransSolar(day, month, year);
         return solar.isoDate() + " " + TransLu(solar);
     } catch (const InputError&) {
-        throw UsageError{"'" + asked + "' không phải ba số nguyên NGÀY THÁNG NĂM (mỗi số tối đa 9 chữ số)"};
+        throw UsageError{asked + " không phải ba số nguyên NGÀY THÁNG NĂM (mỗi số tối đa 9 chữ số)"};
     } catch (const NotFoundError&) {
         throw UsageError{"không có ngày âm lịch " + asked};
     } catch (const RangeError&) {
@@ -163,7 +163,7 @@ void runDump(const CommandInput& input)
     const DateValue first = dateArgument(input.words[0], kAnyDate);
     const DateValue last = dateArgument(input.words[1], kAnyDate);
     if (first > last)
-        throw UsageError{"ngày đầu " + input.words[0] + " ở sau ngày cuối " + input.words[1]};
+        throw UsageError{"ngày đầu " + first.isoDate() + " ở sau ngày cuối " + last.isoDate()};
     const TextForm form = input.hasFlag("--raw") ? TextForm::Vni : TextForm::Unicode;
     constexpr std::size_t kChunk = 1 << 20;
     std::string buffer;

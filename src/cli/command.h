@@ -16,6 +16,11 @@ struct UsageError {
     std::string message;
 };
 
+// A word of the user's in a message: in quotes, as well-formed UTF-8, with
+// control characters (a line feed would break the one-line message) shown
+// as U+FFFD.
+std::string quotedWord(std::string_view word);
+
 // What a command receives: its words in order, options taken out, the flags
 // given (each one of the command's own), and the streams it works on.
 struct CommandInput {

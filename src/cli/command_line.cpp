@@ -4,7 +4,19 @@
 #include <istream>
 #include <ostream>
 
+#include "shell/vietnamese_text.h"
+
 namespace lumo::cli {
+
+std::string quotedWord(std::string_view word)
+{
+    std::u16string text = fromUtf8(word);
+    for (char16_t& c : text)
+        if (c < 0x20 || c == 0x7F)
+            c = 0xFFFD;
+    return "'" + toUtf8(text) + "'";
+}
+
 namespace {
 
 constexpr int kUsageStatus = 2;
@@ -80,7 +92,7 @@ CommandInput inputOf(const Command& command, std::span<const std::string> words,
         } else if (const auto flag = std::ranges::find(command.flags, word); flag != command.flags.end()) {
             input.flags.push_back(*flag);
         } else {
-            throw UsageError{"lệnh " + std::string(command.name) + " không có tùy chọn '" + word + "'" +
+            throw UsageError{"lệnh " + std::string(command.name) + " không có tùy chọn " + quotedWord(word) +
                              seeHelp(command.name)};
         }
     }
@@ -92,8 +104,8 @@ const Command& commandNamed(std::string_view name, std::span<const Command> comm
     const auto found = std::ranges::find(commands, name, &Command::name);
     if (found == commands.end()) {
         if (looksLikeOption(name))
-            throw UsageError{"không có tùy chọn '" + std::string(name) + "'" + seeHelp({})};
-        throw UsageError{"không có lệnh '" + std::string(name) + "'" + seeHelp({})};
+            throw UsageError{"không có tùy chọn " + quotedWord(name) + seeHelp({})};
+        throw UsageError{"không có lệnh " + quotedWord(name) + seeHelp({})};
     }
     return *found;
 }

@@ -52,7 +52,7 @@ TEST(CommandLine, OptionWords)
         {{"lunar2solar", "1", "1", "2000", "--help"}, 2, "--help chỉ dùng một mình"},
         {{"lunar2solar", "-h"}, 0, "lichlumo-cli lunar2solar NGÀY THÁNG NĂM | -"},
         {{"lunar2solar", "--", "-h"}, 2, "cần NGÀY THÁNG NĂM"},
-        {{"lunar2solar", "1", "-5", "2000"}, 2, "không có ngày âm lịch 1/-5/2000"},
+        {{"lunar2solar", "1", "-5", "2000"}, 2, "không có ngày âm lịch '1/-5/2000'"},
         {{"lunar2solar", "--", "1", "-2147483648", "2000"}, 2, "không phải ba số nguyên"},
         {{"dump", "--raw", "2007-02-17", "2007-02-17"}, 0, "\"officer\":\"D9i5nh\""},
         {{"day", "--raw", "2007-02-17"}, 2, "lệnh day không có tùy chọn '--raw'"},
@@ -90,13 +90,16 @@ TEST(CommandLine, RefusalsSayWhatIsAccepted)
         {{"span", "2007-01-01", "0099-12-31"},
          "ngày không hợp lệ '0099-12-31': cần một ngày có thật dạng YYYY-MM-DD, " + any},
         {{"dump", "2007-01-01", "x"}, "ngày không hợp lệ 'x': cần một ngày có thật dạng YYYY-MM-DD, " + any},
-        {{"lunar2solar", "1", "1", "2200"}, "ngày âm lịch 1/1/2200" + outside},
-        {{"lunar2solar", "1", "1", "1899"}, "ngày âm lịch 1/1/1899" + outside},
-        {{"lunar2solar", "30", "1", "1900"}, "không có ngày âm lịch 30/1/1900"},
+        {{"lunar2solar", "1", "1", "2200"}, "ngày âm lịch '1/1/2200'" + outside},
+        {{"lunar2solar", "1", "1", "1899"}, "ngày âm lịch '1/1/1899'" + outside},
+        {{"lunar2solar", "30", "1", "1900"}, "không có ngày âm lịch '30/1/1900'"},
         {{"lunar2solar", "+-1", "1", "2007"},
          "'+-1/1/2007' không phải ba số nguyên NGÀY THÁNG NĂM (mỗi số tối đa 9 chữ số)"},
         {{"telex", "a", "b"}, "lệnh telex cần đúng một CHỮ (đặt trong dấu nháy) hoặc -"},
         {{"dump", "2007-01-02", "2007-01-01"}, "ngày đầu 2007-01-02 ở sau ngày cuối 2007-01-01"},
+        // A word is shown well-formed and on the one line.
+        {{"day", "2007\n02-17"}, "ngày không hợp lệ '2007\uFFFD02-17': cần một ngày có thật dạng YYYY-MM-DD, " + table},
+        {{"fr\xC3", "x"}, "không có lệnh 'fr\uFFFD' (xem lichlumo-cli --help)"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);
@@ -110,7 +113,7 @@ TEST(CommandLine, LunarMonthOneOf1900)
 {
     EXPECT_EQ(run({"lunar2solar", "1", "1", "1900"}).out, "1900-01-31 1/1/1900\n");
     EXPECT_EQ(run({"lunar2solar", "-"}, "1 1 1900\n29 1 1900\n30 1 1900\n").out,
-              "1900-01-31 1/1/1900\n1900-02-28 29/1/1900\nerror: không có ngày âm lịch 30/1/1900\n");
+              "1900-01-31 1/1/1900\n1900-02-28 29/1/1900\nerror: không có ngày âm lịch '30/1/1900'\n");
 }
 
 TEST(CommandLine, NoCommandIsTheAlmanacOfToday)
