@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/vietnamese_text.h"
 
@@ -14,10 +16,15 @@ namespace lumo {
 // exactly when the mark applies.
 inline std::u16string telexByTheRule(std::u16string text)
 {
+    // Remembered per character and digit: the fuzzer calls this a lot.
+    static std::vector<std::int32_t> known(0x10000 * 10, -1);
     const auto marked = [](char16_t p, char digit) {
-        std::u16string one(1, p);
-        const std::u16string out = VniToUnicode(toUtf8(one) + digit);
-        return out.size() == 1 ? out.front() : char16_t{0};
+        std::int32_t& k = known[p * 10u + static_cast<unsigned>(digit - '0')];
+        if (k < 0) {
+            const std::u16string out = VniToUnicode(toUtf8(std::u16string(1, p)) + digit);
+            k = out.size() == 1 ? out.front() : 0;
+        }
+        return static_cast<char16_t>(k);
     };
     for (int pass = 0; pass < 2; ++pass) {
         const std::size_t n = text.size();
