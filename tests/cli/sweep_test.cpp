@@ -42,6 +42,21 @@ bool isTermDay(DateValue date)
 
 } // namespace
 
+// The date type's days in slices, each a ctest entry of its own so the
+// sweep runs on every core; the table's days are one slice.
+struct Slice {
+    CivilDate first;
+    CivilDate last;
+};
+constexpr Slice kSlices[] = {
+    {{100, 1, 1}, {999, 12, 31}},    {{1000, 1, 1}, {1900, 1, 30}},  {{1900, 1, 31}, {2200, 2, 14}},
+    {{2200, 2, 15}, {3499, 12, 31}}, {{3500, 1, 1}, {4799, 12, 31}}, {{4800, 1, 1}, {6099, 12, 31}},
+    {{6100, 1, 1}, {7399, 12, 31}},  {{7400, 1, 1}, {8699, 12, 31}}, {{8700, 1, 1}, {9999, 12, 31}},
+};
+constexpr std::size_t kTableSlice = 2;
+
+class Sweep : public ::testing::TestWithParam<std::size_t> {};
+
 // Every day of the date type through every almanac rule (the dump line calls
 // each of them, the almanac view's model too), the day report and the dump
 // line. Nothing fails: what needs the lunar table is refused outside it by
@@ -50,20 +65,23 @@ bool isTermDay(DateValue date)
 // term day, before 1900 as after. Over the table's days the dump lines and
 // reports are byte for byte what they were before the rules were made total
 // (hashes taken then).
-TEST(Sweep, EveryDayOfTheDateType)
+TEST_P(Sweep, EveryDayOfTheDateType)
 {
-    const int tableFirst = DateValue::fromYmd(1900, 1, 31).dayNumber();
-    const int tableLast = DateValue::fromYmd(2200, 2, 14).dayNumber();
+    const Slice& slice = kSlices[GetParam()];
+    const int first = serialFromCivil(slice.first);
+    const int last = serialFromCivil(slice.last);
+    const int tableFirst = serialFromCivil(kSlices[kTableSlice].first);
+    const int tableLast = serialFromCivil(kSlices[kTableSlice].last);
     std::uint64_t unicodeHash = kFnvOffset, vniHash = kFnvOffset, reportHash = kFnvOffset;
-    int previousOfficer = officerIndex(Trucdate(DateValue(kFirstSerial)));
+    int previousOfficer = first > kFirstSerial ? officerIndex(Trucdate(DateValue(first - 1))) : -1;
     std::string line;
-    for (int s = kFirstSerial; s <= kLastSerial; ++s) {
+    for (int s = first; s <= last; ++s) {
         const DateValue date(s);
         const bool inTable = s >= tableFirst && s <= tableLast;
 
         const int officer = officerIndex(Trucdate(date));
         ASSERT_LT(officer, 12) << s;
-        if (s > kFirstSerial && !(officer == previousOfficer && isTermDay(date))) {
+        if (previousOfficer >= 0 && !(officer == previousOfficer && isTermDay(date))) {
             ASSERT_EQ(officer, (previousOfficer + 1) % 12) << date.isoDate();
         }
         previousOfficer = officer;
@@ -89,7 +107,22 @@ TEST(Sweep, EveryDayOfTheDateType)
             ASSERT_THROW(cannam(date), RangeError) << s;
         }
     }
-    EXPECT_EQ(unicodeHash, 0x638bba4f9e56dbaeULL);
-    EXPECT_EQ(vniHash, 0x410d44ae647a8b38ULL);
-    EXPECT_EQ(reportHash, 0xbdd2b54a94f5c641ULL);
+    if (GetParam() == kTableSlice) {
+        EXPECT_EQ(unicodeHash, 0x638bba4f9e56dbaeULL);
+        EXPECT_EQ(vniHash, 0x410d44ae647a8b38ULL);
+        EXPECT_EQ(reportHash, 0xbdd2b54a94f5c641ULL);
+    }
 }
+
+// The slices cover the date type, each day once.
+TEST(SweepSlices, CoverTheDateType)
+{
+    int next = kFirstSerial;
+    for (const Slice& slice : kSlices) {
+        EXPECT_EQ(serialFromCivil(slice.first), next);
+        next = serialFromCivil(slice.last) + 1;
+    }
+    EXPECT_EQ(next, kLastSerial + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, Sweep, ::testing::Range<std::size_t>(0, std::size(kSlices)));
