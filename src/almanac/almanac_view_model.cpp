@@ -24,11 +24,11 @@ AlmanacTexts hienthi(DateValue date)
     texts.hx = Huongxau(date);
     texts.tk = TIETKHI(date);
     texts.mn = menhngay(date);
+    texts.gt = HDdaily(date);
     texts.lunarDate = lunarInTable(date);
     if (!texts.lunarDate)
         return texts;
     texts.tcngay = ngayhd(date);
-    texts.gt = HDdaily(date);
     texts.gx = gioxau(date);
     return texts;
 }

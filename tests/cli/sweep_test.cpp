@@ -59,12 +59,12 @@ class Sweep : public ::testing::TestWithParam<std::size_t> {};
 
 // Every day of the date type through every almanac rule (the dump line calls
 // each of them, the almanac view's model too), the day report and the dump
-// line. Nothing fails: what needs the lunar table is refused outside it by
-// one guard, checked on the days next to the table and every 61st day
-// beyond. The officer steps by one a day and repeats only on a month's first
-// term day, before 1900 as after. Over the table's days the dump lines and
-// reports are byte for byte what they were before the rules were made total
-// (hashes taken then).
+// line. Nothing fails, and the window's almanac and the dump agree. What
+// needs the lunar table is refused outside it by one guard, checked on the
+// days next to the table and every 61st day beyond. The officer steps by one
+// a day and repeats only on a month's first term day, before 1900 as after.
+// Over the table's days the dump lines and reports are byte for byte what
+// they were before the rules were made total (hashes taken then).
 TEST_P(Sweep, EveryDayOfTheDateType)
 {
     const Slice& slice = kSlices[GetParam()];
@@ -86,21 +86,43 @@ TEST_P(Sweep, EveryDayOfTheDateType)
         }
         previousOfficer = officer;
 
+        // The window's almanac and the command line's dump say the same.
         const AlmanacTexts almanac = hienthi(date);
         ASSERT_EQ(almanac.lunarDate.has_value(), inTable) << s;
-        ASSERT_EQ(almanac.gt.empty(), !inTable) << s;
-        ASSERT_NE(std::ranges::find(elementNames, almanac.mn), elementNames.end()) << s;
-
         line.clear();
-        cli::appendDumpLine(line, date, cli::TextForm::Unicode);
+        cli::appendDumpLine(line, date, cli::TextForm::Vni);
         ASSERT_TRUE(line.starts_with("{\"date\":\"" + date.isoDate() + "\",") && line.ends_with("}\n")) << line;
+        const auto says = [&](std::string_view key, std::string_view value) {
+            return line.find("\"" + std::string(key) + "\":\"" + std::string(value) + "\"") != std::string::npos;
+        };
+        const auto saysNothing = [&](std::string_view key) {
+            return line.find("\"" + std::string(key) + "\":null") != std::string::npos;
+        };
+        ASSERT_TRUE(says("element", almanac.mn) && says("goodHours", almanac.gt) &&
+                    says("goodDirections", almanac.ht) && says("badDirection", almanac.hx) &&
+                    says("advice", almanac.nenlam1) && says("avoid", almanac.kylam1) && says("term", almanac.tk))
+            << line;
+        if (inTable) {
+            ASSERT_TRUE(says("dayLabel", almanac.tcngay) && says("badHour", almanac.gx)) << line;
+            vniHash = fnv1a(vniHash, line);
+        } else {
+            ASSERT_TRUE(almanac.tcngay.empty() && saysNothing("dayLabel") && almanac.gx.empty() &&
+                        saysNothing("badHour"))
+                << line;
+        }
+
+        // The text forms differ only in converting the same table texts: the
+        // Unicode line outside the table every 61st day.
+        const bool sample = s % 61 == 0 || s == tableFirst - 1 || s == tableLast + 1;
+        if (inTable || sample) {
+            line.clear();
+            cli::appendDumpLine(line, date, cli::TextForm::Unicode);
+            ASSERT_TRUE(line.ends_with("}\n")) << line;
+        }
         if (inTable) {
             unicodeHash = fnv1a(unicodeHash, line);
-            line.clear();
-            cli::appendDumpLine(line, date, cli::TextForm::Vni);
-            vniHash = fnv1a(vniHash, line);
             reportHash = fnv1a(reportHash, cli::dayReport(date));
-        } else if (s % 61 == 0 || s == tableFirst - 1 || s == tableLast + 1) {
+        } else if (sample) {
             ASSERT_THROW(cli::dayReport(date), RangeError) << s;
             ASSERT_THROW(ngayhd(date), RangeError) << s;
             ASSERT_THROW(gioxau(date), RangeError) << s;
