@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "almanac/almanac_view_model.h"
 #include "biorhythm/bio_date.h"
@@ -66,6 +67,33 @@ void checkTransSolar(std::string_view day, std::string_view month, std::string_v
     }
 }
 
+// The almanac tab's lists, from a shown date of the table's years: an
+// accepted text names the list's part of a real date of those years, and a
+// refusal keeps the shown date.
+void checkAlmanacLists(int shownYear, std::string_view day, std::string_view month, std::string_view year)
+{
+    const int y = 1900 + static_cast<int>((static_cast<unsigned>(shownYear) >> 8) % 300);
+    const int m = 1 + static_cast<int>(static_cast<unsigned>(shownYear) % 12);
+    const CivilDate shown{y, m, 1 + static_cast<int>((static_cast<unsigned>(shownYear) >> 4) % DaysOfMonth(m, y))};
+    for (const auto& [list, text] :
+         {std::pair{AlmanacList::Year, year}, std::pair{AlmanacList::Month, month}, std::pair{AlmanacList::Day, day}}) {
+        const AlmanacChoice choice = almanacChoice(shown, list, text);
+        if (!choice.refusal.empty()) {
+            fuzz::check(choice.date == shown && fuzz::wellFormedUtf8(choice.refusal),
+                        "a refused list keeps the shown date and says why");
+            continue;
+        }
+        const CivilDate& d = choice.date;
+        fuzz::check(d.year >= 1900 && d.year <= 2199 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+                        d.day <= DaysOfMonth(d.month, d.year),
+                    "the almanac lists name a real date of the table's years");
+        const bool named = list == AlmanacList::Year    ? d.year == wholeNumber(text)
+                           : list == AlmanacList::Month ? d.month == MonthNumberOfName(text)
+                                                        : d.day == wholeNumber(text);
+        fuzz::check(named, "an accepted list text is the date's part of that list", text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -80,10 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view text : {day, month, year, other})
         checkNumberReaders(text);
 
-    if (const auto date = almanacDate(year, month, day)) {
-        fuzz::check(*date == DateValue::fromYmd(*wholeNumber(year), MonthNumberOfName(month), *wholeNumber(day)),
-                    "the almanac lists name the date of their numbers");
-    }
+    checkAlmanacLists(shownYear, day, month, year);
     checkTransSolar(day, month, year);
     if (const auto bio = readBioDate(day, month, year)) {
         fuzz::check(bio->year >= 100 && bio->year <= 9999 && bio->month >= 1 && bio->month <= 12 && bio->day >= 1 &&
@@ -97,11 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const DateBoxes boxes{day, month, year};
-    for (const JumpDecision& jump : {solarJump(boxes, shownYear), lunarJump(boxes, shownYear)})
+    for (const JumpDecision& jump : {solarJump(boxes), lunarJump(boxes)})
         fuzz::check(jump.target.has_value() == (jump.message == SearchMessage::None),
                     "a jump lands exactly when it shows no message");
-    const SpanDecision span = spanCount(boxes, {other, month, year}, shownYear);
-    fuzz::check(!span.text || span.message == SearchMessage::None, "a span text comes without a message");
+    const SpanDecision span = spanCount(boxes, {other, month, year});
+    fuzz::check(span.text.empty() == (span.message != SearchMessage::None),
+                "a span shows its text exactly when it shows no message");
     (void)isDueTime(day, month, shownYear, shownYear);
     return 0;
 }
