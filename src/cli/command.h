@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/date_value.h"
+
 namespace lumo::cli {
 
 // A request a command cannot answer. The message is Vietnamese, names the
@@ -22,12 +24,15 @@ struct UsageError {
 std::string quotedWord(std::string_view word);
 
 // What a command receives: its words in order, options taken out, the flags
-// given (each one of the command's own), and the streams it works on.
+// given (each one of the command's own), the streams it works on and the
+// local date of today.
 struct CommandInput {
     std::vector<std::string> words;
     std::vector<std::string_view> flags;
     std::istream& in;
     std::ostream& out;
+    std::ostream& err; // notes beside the answer, such as a file set aside
+    DateValue today;
 
     bool hasFlag(std::string_view flag) const { return std::ranges::find(flags, flag) != flags.end(); }
 };
@@ -41,6 +46,10 @@ struct Command {
     std::string_view details;   // the command's own help, lines ending in '\n'
     std::span<const std::string_view> flags;
     void (*run)(const CommandInput&); // throws UsageError
+    // The command has sub-commands and options with values, and reads them
+    // from its words itself (CommandArgs): `words` holds every word after
+    // the command, and `flags` is empty.
+    bool readsOwnOptions = false;
 };
 
 } // namespace lumo::cli

@@ -4,6 +4,9 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/command_args.h"
+#include "events/file_error.h"
+
 #include "shell/vietnamese_text.h"
 
 namespace lumo::cli {
@@ -53,41 +56,27 @@ void printToolHelp(std::ostream& out, std::span<const Command> commands)
            "Trạng thái thoát: 0 khi thành công, 2 khi yêu cầu sai (kèm một dòng báo lỗi).\n";
 }
 
-void printCommandHelp(std::ostream& out, const Command& command)
-{
-    out << "lichlumo-cli " << command.name << ": " << command.summary << ".\n\n"
-        << "Cách dùng:\n  lichlumo-cli " << command.name << ' ' << command.arguments << "\n\n"
-        << command.details;
-}
-
-bool isHelp(std::string_view word)
-{
-    return word == "-h" || word == "--help";
-}
-
-// A word that is an option rather than an argument: "-x", "--xyz"; not "-"
-// and not a negative number such as "-5".
-bool looksLikeOption(std::string_view word)
-{
-    return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
-}
-
 std::string seeHelp(std::string_view command)
 {
     return " (xem lichlumo-cli " + (command.empty() ? std::string() : std::string(command) + " ") + "--help)";
 }
 
 // Splits the words after the command into flags and arguments.
-CommandInput inputOf(const Command& command, std::span<const std::string> words, const CommandStreams& streams)
+CommandInput inputOf(const Command& command, std::span<const std::string> words, const CommandStreams& streams,
+                     DateValue today)
 {
-    CommandInput input{{}, {}, streams.in, streams.out};
+    CommandInput input{{}, {}, streams.in, streams.out, streams.err, today};
+    if (command.readsOwnOptions) {
+        input.words.assign(words.begin(), words.end());
+        return input;
+    }
     bool optionsEnd = false;
     for (const std::string& word : words) {
         if (optionsEnd || !looksLikeOption(word)) {
             input.words.push_back(word);
         } else if (word == "--") {
             optionsEnd = true;
-        } else if (isHelp(word)) {
+        } else if (isHelpWord(word)) {
             throw UsageError{word + " chỉ dùng một mình sau tên lệnh" + seeHelp(command.name)};
         } else if (const auto flag = std::ranges::find(command.flags, word); flag != command.flags.end()) {
             input.flags.push_back(*flag);
@@ -112,11 +101,18 @@ const Command& commandNamed(std::string_view name, std::span<const Command> comm
 
 } // namespace
 
+void printCommandHelp(std::ostream& out, const Command& command)
+{
+    out << "lichlumo-cli " << command.name << ": " << command.summary << ".\n\n"
+        << "Cách dùng:\n  lichlumo-cli " << command.name << ' ' << command.arguments << "\n\n"
+        << command.details;
+}
+
 int runCommandLine(std::span<const std::string> args, const CommandStreams& streams, DateValue today,
                    std::span<const Command> commands)
 {
     try {
-        if (!args.empty() && isHelp(args[0])) {
+        if (!args.empty() && isHelpWord(args[0])) {
             if (args.size() > 1)
                 throw UsageError{args[0] + " chỉ dùng một mình" + seeHelp({})};
             printToolHelp(streams.out, commands);
@@ -126,13 +122,16 @@ int runCommandLine(std::span<const std::string> args, const CommandStreams& stre
         } else {
             const Command& command = commandNamed(args[0], commands);
             const std::span<const std::string> words = args.subspan(1);
-            if (words.size() == 1 && isHelp(words[0]))
+            if (words.size() == 1 && isHelpWord(words[0]))
                 printCommandHelp(streams.out, command);
             else
-                command.run(inputOf(command, words, streams));
+                command.run(inputOf(command, words, streams, today));
         }
     } catch (const UsageError& e) {
         streams.err << "lichlumo-cli: " << e.message << '\n';
+        return kUsageStatus;
+    } catch (const FileError& e) {
+        streams.err << "lichlumo-cli: " << fileErrorMessage(e) << '\n';
         return kUsageStatus;
     }
     if (!streams.out.flush()) {

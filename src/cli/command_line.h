@@ -15,6 +15,9 @@ struct CommandStreams {
     std::ostream& err;
 };
 
+// The help of one command: its summary, its form and its details.
+void printCommandHelp(std::ostream& out, const Command& command);
+
 // lichlumo-cli on the words after the program's name; returns the exit
 // status: 0, or 2 with one Vietnamese line on `err` for a request that
 // cannot be answered. No words: the almanac of `today`. "-h" or "--help"

@@ -1,12 +1,11 @@
-// lichlumo-cli: the almanac on the command line. Links no Qt.
+// lichlumo-cli: the almanac and the family's events on the command line.
+// Links no Qt.
 #include <ctime>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/event_commands.h"
 #include "cli/tool_commands.h"
 
 namespace {
@@ -24,8 +23,6 @@ lumo::DateValue today()
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    if (const std::optional<int> status = lumo::cli::runEventCommand(argc, argv))
-        return *status;
     const std::vector<std::string> args(argv + 1, argv + argc);
     return lumo::cli::runCommandLine(args, {std::cin, std::cout, std::cerr}, today(), lumo::cli::toolCommands());
 }

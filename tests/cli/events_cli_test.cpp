@@ -276,7 +276,13 @@ TEST_F(EventsCli, Help)
              {"events", "--help"}, {"events", "add", "-h"}, {"ics", "--help"}, {"good-days", "--help"}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out.rfind("Dùng:", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.rfind("lichlumo-cli " + args[0] + ": ", 0), 0u) << r.out;
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"events", "add", "X", "--help"}, {"ics", "2025", "2025", "-h"}, {"good-days", "--help", "--json"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << r.out;
+        EXPECT_NE(r.err.find("chỉ dùng một mình sau tên lệnh"), std::string::npos) << r.err;
     }
     const CliRun top = run({"--help"});
     for (const char* command : {"events", "ics", "good-days"})
