@@ -89,7 +89,8 @@ void list(const CommandInput& input, std::span<const std::string> words)
     if (helped(args, input))
         return;
     if (!args.positionals().empty())
-        throw UsageError{"events không có lệnh '" + args.positionals()[0] + "' (chỉ có add, remove, holidays)"};
+        throw UsageError{"events không có lệnh " + quotedWord(args.positionals()[0]) +
+                         " (chỉ có add, remove, holidays)"};
     const DateValue today = args.has("--from") ? dateArgument(args.values("--from")[0]) : input.today;
 
     EventSession session(input.err);
@@ -220,7 +221,7 @@ void add(const CommandInput& input, std::span<const std::string> words)
     if (args.has("--kind")) {
         const std::optional<EventKind> kind = kindOfKey(args.values("--kind")[0]);
         if (!kind)
-            throw UsageError{"--kind cần gio, sinh-nhat hoặc khac, không phải '" + args.values("--kind")[0] + "'"};
+            throw UsageError{"--kind cần gio, sinh-nhat hoặc khac, không phải " + quotedWord(args.values("--kind")[0])};
         event.kind = *kind;
     }
     if (args.has("--remind"))
@@ -258,7 +259,7 @@ void remove(const CommandInput& input, std::span<const std::string> words)
         return found;
     });
     if (!found)
-        throw UsageError{"không có sự kiện mã '" + id + "' (xem mã bằng: lichlumo-cli events)"};
+        throw UsageError{"không có sự kiện mã " + quotedWord(id) + " (xem mã bằng: lichlumo-cli events)"};
 }
 
 // --- events holidays ----------------------------------------------------
@@ -296,9 +297,10 @@ void holidays(const CommandInput& input, std::span<const std::string> words)
     }
     requirePositionals(args, 2, "events holidays KHÓA on|off");
     if (!holidayOfKey(p[0]))
-        throw UsageError{"không có ngày lễ khóa '" + p[0] + "' (xem các khóa bằng: lichlumo-cli events holidays)"};
+        throw UsageError{"không có ngày lễ khóa " + quotedWord(p[0]) +
+                         " (xem các khóa bằng: lichlumo-cli events holidays)"};
     if (p[1] != "on" && p[1] != "off")
-        throw UsageError{"cần on hoặc off, không phải '" + p[1] + "'"};
+        throw UsageError{"cần on hoặc off, không phải " + quotedWord(p[1])};
     EventSession(input.err).update([&](EventsFile& file) {
         file.switches.set(p[0], p[1] == "on");
         return true;

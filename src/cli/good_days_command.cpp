@@ -28,7 +28,7 @@ DateValue dayArgument(const std::string& text)
     try {
         lunar(day);
     } catch (const RangeError&) {
-        throw UsageError{"ngày " + text + " nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14)"};
+        throw UsageError{"ngày " + day.isoDate() + " nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14)"};
     }
     return day;
 }
@@ -83,7 +83,7 @@ void runGoodDays(const CommandInput& input)
     const DateValue first = dayArgument(args.positionals()[0]);
     const DateValue last = dayArgument(args.positionals()[1]);
     if (first > last)
-        throw UsageError{"ngày đầu " + args.positionals()[0] + " ở sau ngày cuối " + args.positionals()[1]};
+        throw UsageError{"ngày đầu " + first.isoDate() + " ở sau ngày cuối " + last.isoDate()};
     if (!args.has("--for"))
         throw UsageError{"good-days cần --for VIỆC"};
     const GoodDayFinder finder(args.values("--for")[0]);

@@ -28,7 +28,7 @@ int yearArgument(const std::string& text)
 {
     const int year = numberArgument(text, "NĂM");
     if (year < kFirstEventYear || year > kLastEventYear)
-        throw UsageError{"năm " + text + " nằm ngoài bảng âm lịch (từ 1900 đến 2199)"};
+        throw UsageError{"năm " + std::to_string(year) + " nằm ngoài bảng âm lịch (từ 1900 đến 2199)"};
     return year;
 }
 
@@ -55,7 +55,7 @@ void runIcs(const CommandInput& input)
     const int from = yearArgument(args.positionals()[0]);
     const int to = yearArgument(args.positionals()[1]);
     if (from > to)
-        throw UsageError{"năm đầu " + args.positionals()[0] + " ở sau năm cuối " + args.positionals()[1]};
+        throw UsageError{"năm đầu " + std::to_string(from) + " ở sau năm cuối " + std::to_string(to)};
 
     EntrySelection selection{args.has("--holidays"), args.has("--monthly"), args.has("--events")};
     if (!selection.holidays && !selection.monthly && !selection.events)

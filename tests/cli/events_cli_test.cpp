@@ -145,6 +145,8 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "--json", "--bogus"}, "không có tùy chọn '--bogus'"},
         {{"events", "--from", "2025-02-30"}, "ngày không hợp lệ '2025-02-30' (dạng YYYY-MM-DD)"},
         {{"events", "list"}, "events không có lệnh 'list' (chỉ có add, remove, holidays)"},
+        {{"events", "re\xFB\x60\x01"}, "events không có lệnh 're\uFFFD`\uFFFD' (chỉ có add, remove, holidays)"},
+        {{"events", "holidays", "vu-lan", "on\noff"}, "cần on hoặc off, không phải 'on\uFFFDoff'"},
         {{"events", "remove"}, "cần đúng dạng: lichlumo-cli events remove MÃ (xem lichlumo-cli events --help)"},
         {{"events", "holidays", "tet", "off"},
          "không có ngày lễ khóa 'tet' (xem các khóa bằng: lichlumo-cli events holidays)"},
