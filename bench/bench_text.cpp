@@ -48,4 +48,28 @@ void BM_VniToUnicodeThenUtf8(benchmark::State& state)
 }
 BENCHMARK(BM_VniToUnicodeThenUtf8);
 
+// One line of 1,000,000 characters for the Telex conversion: "aw" over and
+// over (every pair merges), and message-like words.
+std::u16string megabyteOf(std::u16string_view piece)
+{
+    std::u16string text;
+    text.reserve(1'000'000 + piece.size());
+    while (text.size() < 1'000'000)
+        text += piece;
+    text.resize(1'000'000);
+    return text;
+}
+
+void BM_TelexMegabyte(benchmark::State& state)
+{
+    const std::u16string input =
+        megabyteOf(state.range(0) ? u"aw" : u"Chuwowng trifnh ddax dduwowjc kisch hoajt roofi! Tifm ngafy ");
+    for (auto _ : state) {
+        std::u16string text = input;
+        benchmark::DoNotOptimize(lumo::TelexToUnicode(text).data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+BENCHMARK(BM_TelexMegabyte)->ArgName("aw")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 } // namespace

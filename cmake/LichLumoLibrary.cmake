@@ -7,6 +7,8 @@
 # Without QT the library is standard C++ only: it may link only other such
 # libraries, so no Qt include directory reaches it and a Qt header in it
 # fails to compile.
+get_filename_component(LICHLUMO_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
 function(lichlumo_library name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
   get_property(plain GLOBAL PROPERTY LICHLUMO_PLAIN_LIBRARIES)
@@ -20,7 +22,7 @@ function(lichlumo_library name)
   endforeach()
 
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${LICHLUMO_SOURCE_ROOT}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)

@@ -24,13 +24,11 @@ AlmanacTexts hienthi(DateValue date)
     texts.hx = Huongxau(date);
     texts.tk = TIETKHI(date);
     texts.mn = menhngay(date);
-    try {
-        texts.lunarDate = lunar(date);
-    } catch (const RangeError&) {
-        return texts;
-    }
-    texts.tcngay = ngayhd(date);
     texts.gt = HDdaily(date);
+    texts.lunarDate = lunarInTable(date);
+    if (!texts.lunarDate)
+        return texts;
+    texts.tcngay = ngayhd(date);
     texts.gx = gioxau(date);
     return texts;
 }

@@ -23,8 +23,9 @@ struct AlmanacTexts {
     std::optional<LunarDate> lunarDate; // empty outside the lunar table
 };
 
-// The almanac of `date`. Outside the lunar table (1 .. 30 January 1900) the
-// three values that need the lunar date (tcngay, gt, gx) stay empty.
+// The almanac of `date`. Outside the lunar table the two values that need
+// the lunar date (tcngay, gx) stay empty; the good hours come from the day's
+// branch alone and are given for every date, as the command line's dump does.
 AlmanacTexts hienthi(DateValue date);
 
 // The three lists of the almanac view: year, month word, day.

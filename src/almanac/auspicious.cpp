@@ -60,7 +60,7 @@ std::string_view ngayhd(DateValue date)
 
 std::string HDdaily(DateValue date)
 {
-    const int r = static_cast<int>((date.dayNumber() + 8L) % 6);
+    const int r = ((date.dayNumber() + 8) % 6 + 6) % 6; // floored: the cycle runs on before 1899-12-22
     std::string text;
     int count = 0;
     for (int i = 0; i < 12; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <string>
 
 namespace lumo {
@@ -16,22 +17,39 @@ struct CivilDate {
 // days from 1899-12-30 (serial 0); 1900-01-01 is serial 2.
 inline constexpr int kSerialOf1970 = 25569;
 
-// Days since 1899-12-30 of a valid proleptic Gregorian date. No range check.
+// The date type's range, 0100-01-01 .. 9999-12-31, as serial days.
+inline constexpr int kFirstSerial = -657434;
+inline constexpr int kLastSerial = 2958465;
+
+// Days since 1899-12-30 of a proleptic Gregorian date with month in [1, 12]
+// and day in [1, 31] (a day past the month's end counts on into the next
+// month). Exact for years within +-5,000,000, where the serial fits an int.
 int serialFromCivil(CivilDate date) noexcept;
-// Inverse of serialFromCivil for any serial.
+// Inverse of serialFromCivil, for any serial.
 CivilDate civilFromSerial(int serial) noexcept;
+// The serial day that DateValue::fromYmd's normalisation names, for any int
+// arguments and without its range check; exact, as 64 bits always hold it.
+std::int64_t normalisedSerial(int year, int month, int day) noexcept;
 
 // A local civil date and time: days since 1899-12-30, the fraction being the
-// time of day. Valid values lie in 0100-01-01 .. 9999-12-31 (the date type's
-// range); the factories and the add* operations throw RangeError outside it.
+// time of day. A value always lies in 0100-01-01 .. 9999-12-31 (the date
+// type's range): every way of making one throws RangeError outside it.
 class DateValue {
 public:
     constexpr DateValue() = default;
-    constexpr explicit DateValue(double serial) : m_serial(serial) {}
+    // Throws RangeError for a serial outside the range, NaN and infinities
+    // included.
+    constexpr explicit DateValue(double serial) : m_serial(serial)
+    {
+        if (!(serial >= kFirstSerial && serial < kLastSerial + 1.0))
+            throwOutsideRange(serial);
+    }
 
     // Normalising construction: month 13 runs into the next year, a day past
     // the month's end into the next month, day 0 is the last day of the month
     // before (so 2007-02-30 is 2007-03-02 and 2007-03-00 is 2007-02-28).
+    // Exact for every int argument; throws RangeError when the date it names
+    // lies outside the range.
     static DateValue fromYmd(int year, int month, int day);
     static DateValue fromYmdHm(int year, int month, int day, int hour, int minute);
 
@@ -58,6 +76,8 @@ public:
     friend constexpr auto operator<=>(const DateValue&, const DateValue&) = default;
 
 private:
+    [[noreturn]] static void throwOutsideRange(double serial);
+
     double m_serial = 0.0;
 };
 

@@ -1,9 +1,9 @@
 #include "calendar/lunar.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 #include "calendar/calendar_error.h"
 #include "calendar/lunar_table.h"
@@ -120,13 +120,21 @@ std::string_view leapMark(const LunarDate& date)
     return date.leap ? "(Nh)" : "";
 }
 
-LunarDate lunar(DateValue date)
+std::optional<LunarDate> lunarInTable(DateValue date)
 {
     const int offset = date.dayNumber() - kFirstDaySerial;
     if (offset < 0 || offset >= kTotalDays)
-        throwOutsideTable(date);
+        return std::nullopt;
     const MonthStart& m = kMonths[monthIndexOf(offset)];
-    return {m.year, m.month, offset - m.offset + 1, m.leap};
+    return LunarDate{m.year, m.month, offset - m.offset + 1, m.leap};
+}
+
+LunarDate lunar(DateValue date)
+{
+    const std::optional<LunarDate> l = lunarInTable(date);
+    if (!l)
+        throwOutsideTable(date);
+    return *l;
 }
 
 std::string TransLu(DateValue date)
@@ -145,19 +153,25 @@ std::string TransLu(DateValue date)
 // from the three numbers and comparing TransLu texts, without the walk: the
 // first candidate at or after the start wins, the regular month before its
 // leap month, and a walk that finds nothing stops as not found at the next
-// lunar year, or fails at the end of the table first.
+// lunar year, or fails at the end of the table first. A start before the
+// table walks from the table's first day, so lunar month 1 of 1900 is found.
 DateValue TransSolar(std::string_view day, std::string_view month, std::string_view year)
 {
     const int d = numberOf(day, "day");
     const int m = numberOf(month, "month");
     const int y = numberOf(year, "year");
-    const DateValue start = DateValue::fromYmd(y, m, d);
-    const int startOffset = start.dayNumber() - kFirstDaySerial;
-    if (startOffset < 0 || startOffset >= kTotalDays)
-        throwOutsideTable(start);
+    const std::string asked = std::string(day) + "/" + std::string(month) + "/" + std::string(year);
+    if (y < kFirstLunarYear || y > kLastLunarYear)
+        throw RangeError("the lunar year of " + asked + " is outside the lunar calendar 1900..2199");
+    // The start may lie far outside the date type ("1/-999999999/1900"):
+    // only where it falls against the table matters.
+    const std::int64_t startSerial = normalisedSerial(y, m, d);
+    if (startSerial > kLastDaySerial)
+        throw RangeError("the search for lunar " + asked + " starts after the end of the lunar calendar (2200-02-14)");
+    const int walkFrom = static_cast<int>(std::max<std::int64_t>(startSerial - kFirstDaySerial, 0));
 
-    const bool canMatch = isPlainDecimal(day) && isPlainDecimal(month) && isPlainDecimal(year) &&
-                          y >= kFirstLunarYear && y <= kLastLunarYear && m >= 1 && m <= 12 && d >= 1 && d <= 30;
+    const bool canMatch =
+        isPlainDecimal(day) && isPlainDecimal(month) && isPlainDecimal(year) && m >= 1 && m <= 12 && d >= 1 && d <= 30;
     if (canMatch) {
         const std::size_t first =
             static_cast<std::size_t>(kYearFirstMonth[static_cast<std::size_t>(y - kFirstLunarYear)]);
@@ -166,15 +180,13 @@ DateValue TransSolar(std::string_view day, std::string_view month, std::string_v
                 continue;
             const int length = kMonths[i + 1].offset - kMonths[i].offset;
             const int offset = kMonths[i].offset + d - 1;
-            if (d <= length && offset >= startOffset)
+            if (d <= length && offset >= walkFrom)
                 return DateValue(static_cast<double>(kFirstDaySerial + offset));
         }
     }
-    if (lunar(start).year <= y && y >= kLastLunarYear)
-        throw RangeError("the search for lunar " + std::string(day) + "/" + std::string(month) + "/" +
-                         std::string(year) + " ran past the end of the lunar calendar (2200-02-14)");
-    throw NotFoundError("no solar day carries the lunar date " + std::string(day) + "/" + std::string(month) + "/" +
-                        std::string(year));
+    if (kMonths[monthIndexOf(walkFrom)].year <= y && y >= kLastLunarYear)
+        throw RangeError("the search for lunar " + asked + " ran past the end of the lunar calendar (2200-02-14)");
+    throw NotFoundError("no solar day carries the lunar date " + asked);
 }
 
 DateValue solarDateOf(const LunarDate& date)

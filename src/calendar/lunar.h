@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,18 +26,23 @@ std::string_view leapMark(const LunarDate& date);
 // Lunar date of the calendar date of `date` (the time of day never matters).
 // Throws RangeError outside 1900-01-31 .. 2200-02-14.
 LunarDate lunar(DateValue date);
+// The same, empty outside the table: for callers that show the days outside
+// it too, without an exception for each.
+std::optional<LunarDate> lunarInTable(DateValue date);
 
 // "day/month<leap mark>/year" in plain decimal, e.g. "1/2(Nh)/2004".
 std::string TransLu(DateValue date);
 
 // Solar date of a lunar day, month and year given as the typed texts. The
 // result is the first solar day, counting forward from the date built from
-// the three numbers, whose lunar date matches the texts in plain decimal;
-// the regular month therefore wins over its leap month. Texts with a sign,
+// the three numbers (or from the table's first day when that date lies
+// before it), whose lunar date matches the texts in plain decimal; the
+// regular month therefore wins over its leap month. Texts with a sign,
 // blank or leading zero never match.
-// Throws InputError for a text that is not a whole number, RangeError when
-// that walk starts or runs outside the table, NotFoundError when it reaches
-// the next lunar year without a match.
+// Throws InputError for a text that is not a whole number of at most nine
+// digits, RangeError for a year outside 1900..2199 or when that walk starts
+// or runs past the table's end, NotFoundError when it reaches the next lunar
+// year without a match.
 DateValue TransSolar(std::string_view day, std::string_view month, std::string_view year);
 
 // Solar day of an exact lunar date, the leap flag included: {2004, 2, 1,

@@ -1,6 +1,7 @@
 #include "calendar/solar_terms.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calendar/calendar_error.h"
@@ -18,6 +19,7 @@ constexpr double kFirstTermMoment = 7.544398148148148;
 static_assert(kFirstTermMoment - 7 - (13 * 3600 + 3 * 60 + 56) / 86400.0 < 1e-12);
 // The mean tropical year near 1900, 365.2421988 days, in minutes.
 constexpr double kMeanYearMinutes = 525948.766245;
+constexpr std::int64_t kDaysOf400Years = 400 * 365 + 97;
 
 } // namespace
 
@@ -25,18 +27,23 @@ int STerm(int year, int n)
 {
     if (n < 0 || n > 23)
         throw RangeError("solar term " + std::to_string(n) + " is outside 0..23");
-    const double minutes = std::nearbyint(termMinutes[static_cast<std::size_t>(n)] + (year - 1900) * kMeanYearMinutes);
+    const double minutes =
+        std::nearbyint(termMinutes[static_cast<std::size_t>(n)] + (year - 1900.0) * kMeanYearMinutes);
     // Every moment ends on :56 seconds, so the floor never meets a rounding edge.
     const double moment = kFirstTermMoment + minutes / 1440.0;
-    return civilFromSerial(static_cast<int>(std::floor(moment))).day;
+    // Any int year keeps the day within +-10^12; the Gregorian calendar
+    // repeats every 400 years (146097 days), so the day of the month is that
+    // of the same day in the 400 years from the serial epoch.
+    const std::int64_t day = static_cast<std::int64_t>(std::floor(moment));
+    return civilFromSerial(static_cast<int>((day % kDaysOf400Years + kDaysOf400Years) % kDaysOf400Years)).day;
 }
 
 std::string_view TIETKHI(DateValue date)
 {
     // A term is named on the day before its STerm day, so E is tomorrow. The
     // month comes from the day after E; the two differ only when E is a
-    // month's last day, where no term falls (even terms fall on days 3..10,
-    // odd ones on 18..25), so either gives the same name.
+    // month's last day, where no term falls in 1900..2199 (even terms fall on
+    // days 3..10, odd ones on 18..25), so there either gives the same name.
     const CivilDate e = civilFromSerial(date.dayNumber() + 1);
     const int month = civilFromSerial(date.dayNumber() + 2).month;
     const int k1 = 2 * (month - 1);

@@ -14,17 +14,17 @@ const OptionForm* formOf(std::span<const OptionForm> options, std::string_view n
     return nullptr;
 }
 
+} // namespace
+
+bool isHelpWord(std::string_view word)
+{
+    return word == "-h" || word == "--help";
+}
+
 bool looksLikeOption(std::string_view word)
 {
-    return word.size() > 1 && word.front() == '-';
+    return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
 }
-
-std::string quoted(std::string_view word)
-{
-    return "'" + std::string(word) + "'";
-}
-
-} // namespace
 
 CommandArgs::CommandArgs(std::span<const std::string> words, std::span<const OptionForm> options)
 {
@@ -39,7 +39,9 @@ CommandArgs::CommandArgs(std::span<const std::string> words, std::span<const Opt
             optionsEnded = true;
             continue;
         }
-        if (word == "--help" || word == "-h") {
+        if (isHelpWord(word)) {
+            if (words.size() != 1)
+                throw UsageError{word + " chỉ dùng một mình sau tên lệnh"};
             m_help = true;
             continue;
         }
@@ -47,19 +49,19 @@ CommandArgs::CommandArgs(std::span<const std::string> words, std::span<const Opt
         const std::string_view name = std::string_view(word).substr(0, equals);
         const OptionForm* form = formOf(options, name);
         if (!form)
-            throw CommandError{"không có tùy chọn " + quoted(name)};
+            throw UsageError{"không có tùy chọn " + quotedWord(name)};
         if (m_options.contains(name))
-            throw CommandError{"tùy chọn " + quoted(name) + " chỉ được cho một lần"};
+            throw UsageError{"tùy chọn " + quotedWord(name) + " chỉ được cho một lần"};
         std::vector<std::string>& values = m_options[std::string(name)];
         if (equals != std::string::npos) {
             if (form->values != 1)
-                throw CommandError{"tùy chọn " + quoted(name) + " không nhận giá trị sau '='"};
+                throw UsageError{"tùy chọn " + quotedWord(name) + " không nhận giá trị sau '='"};
             values.push_back(word.substr(equals + 1));
             continue;
         }
         for (int n = 0; n < form->values; ++n) {
             if (++i == words.size())
-                throw CommandError{"tùy chọn " + quoted(name) + " cần " + std::to_string(form->values) + " giá trị"};
+                throw UsageError{"tùy chọn " + quotedWord(name) + " cần " + std::to_string(form->values) + " giá trị"};
             values.push_back(words[i]);
         }
     }
@@ -76,7 +78,7 @@ int numberArgument(const std::string& text, std::string_view what)
 {
     const std::optional<int> value = wholeNumber(text);
     if (!value)
-        throw CommandError{std::string(what) + " phải là một số nguyên, không phải '" + text + "'"};
+        throw UsageError{std::string(what) + " phải là một số nguyên, không phải " + quotedWord(text)};
     return *value;
 }
 
@@ -85,7 +87,7 @@ DateValue dateArgument(const std::string& text)
     try {
         return parseIsoDate(text);
     } catch (const CalendarError&) {
-        throw CommandError{"ngày không hợp lệ '" + text + "' (dạng YYYY-MM-DD)"};
+        throw UsageError{"ngày không hợp lệ " + quotedWord(text) + " (dạng YYYY-MM-DD)"};
     }
 }
 

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "calendar/date_value.h"
+#include "cli/command.h"
 
 namespace lumo::cli {
 
-// A request the command cannot answer; the message, in Vietnamese, names
-// the problem and what is accepted. The tool prints it and ends with 2.
-struct CommandError {
-    std::string message;
-};
+// "-h" or "--help".
+bool isHelpWord(std::string_view word);
+
+// A word that is an option rather than an argument: "-x", "--xyz"; not "-"
+// and not a negative number such as "-5".
+bool looksLikeOption(std::string_view word);
 
 // An option a command accepts, with how many words follow it (0: a flag).
 struct OptionForm {
@@ -27,10 +29,10 @@ struct OptionForm {
 class CommandArgs {
 public:
     // Reads `words` against the options the command accepts. A word that
-    // looks like an option (starts with '-', other than "-" alone) must be
-    // one of them, given once, with all its values ("--year=1985" also
-    // works for one value); after "--" every word is positional. "--help"
-    // or "-h" anywhere asks for help. Throws CommandError.
+    // looks like an option must be one of them, given once, with all its
+    // values ("--year=1985" also works for one value); after "--" every word
+    // is positional. "--help" or "-h" as the only word asks for help, and
+    // anywhere else is refused. Throws UsageError.
     CommandArgs(std::span<const std::string> words, std::span<const OptionForm> options);
 
     bool wantsHelp() const { return m_help; }
@@ -45,10 +47,10 @@ private:
     std::vector<std::string> m_positionals;
 };
 
-// A whole number (wholeNumber of the shell), or a CommandError naming `what`.
+// A whole number (wholeNumber of the shell), or a UsageError naming `what`.
 int numberArgument(const std::string& text, std::string_view what);
 
-// A date written YYYY-MM-DD, or a CommandError.
+// A date written YYYY-MM-DD, or a UsageError.
 DateValue dateArgument(const std::string& text);
 
 } // namespace lumo::cli

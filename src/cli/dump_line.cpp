@@ -7,7 +7,6 @@
 #include "almanac/auspicious.h"
 #include "almanac/day_officer.h"
 #include "almanac/directions.h"
-#include "calendar/calendar_error.h"
 #include "calendar/lunar.h"
 #include "calendar/solar_terms.h"
 #include "calendar/stem_branch.h"
@@ -22,11 +21,7 @@ void appendDumpLine(std::string& out, DateValue date, TextForm form)
     static ShownText vni(TextForm::Vni);
     ShownText& shown = form == TextForm::Unicode ? unicode : vni;
 
-    std::optional<LunarDate> l;
-    try {
-        l = lunar(date);
-    } catch (const RangeError&) {
-    }
+    const std::optional<LunarDate> l = lunarInTable(date);
     const CivilDate c = date.civil();
     JsonObject json(out);
     json.text("date", date.isoDate());

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
-#include "calendar/date_value.h"
 #include "events/event_store.h"
 #include "events/posix_file_system.h"
 
@@ -12,21 +13,19 @@ namespace lumo::cli {
 // ~/.local/share), for one command.
 class EventSession {
 public:
-    // Throws CommandError when neither XDG_DATA_HOME nor HOME gives a folder.
-    EventSession();
+    // Throws UsageError when neither XDG_DATA_HOME nor HOME gives a folder.
+    // An unreadable file set aside is told on `notes`.
+    explicit EventSession(std::ostream& notes);
 
-    // The list now; tells on standard error when an unreadable file was set
-    // aside.
+    // The list now; tells when an unreadable file was set aside.
     EventsFile load();
     // A read-modify-write under the lock; tells the same.
     EventsFile update(const std::function<bool(EventsFile&)>& change);
 
 private:
+    std::ostream& m_notes;
     PosixFileSystem m_files;
     EventStore m_store;
 };
-
-// The local calendar date now.
-DateValue localToday();
 
 } // namespace lumo::cli

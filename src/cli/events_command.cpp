@@ -1,11 +1,12 @@
 #include "cli/events_command.h"
 
 #include <algorithm>
-#include <iostream>
+#include <ostream>
 #include <random>
 
 #include "calendar/lunar_table.h"
 #include "cli/command_args.h"
+#include "cli/command_line.h"
 #include "cli/event_session.h"
 #include "cli/json_object.h"
 #include "events/yearly_rule.h"
@@ -13,9 +14,7 @@
 namespace lumo::cli {
 namespace {
 
-constexpr std::string_view kHelp =
-    "Dùng:\n"
-    "  lichlumo-cli events [--json] [--from NGÀY]\n"
+constexpr std::string_view kDetails =
     "  lichlumo-cli events add TÊN --lunar NGÀY THÁNG [--leap] [--year NĂM] [--kind gio|sinh-nhat|khac]\n"
     "                      [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
     "  lichlumo-cli events add TÊN --solar NGÀY THÁNG [--year NĂM] [--kind sinh-nhat|khac]\n"
@@ -40,6 +39,16 @@ constexpr std::string_view kHelp =
     "  holidays           liệt kê các ngày lễ có sẵn, bật hay tắt\n"
     "  holidays KHÓA on|off  bật hoặc tắt một ngày lễ\n";
 
+void runEvents(const CommandInput& input);
+
+constexpr Command kEvents = {"events",
+                             "[--json] [--from NGÀY]",
+                             "Ngày giỗ, sinh nhật và ngày hằng năm: xem, thêm (add), xóa (remove), ngày lễ (holidays)",
+                             kDetails,
+                             {},
+                             runEvents,
+                             true};
+
 // "10/3 âm lịch", "1/2 nhuận âm lịch năm 2004", "29/2 dương lịch".
 std::string dateText(const YearlyDate& date)
 {
@@ -53,17 +62,17 @@ std::string dateText(const YearlyDate& date)
 }
 
 // Prints the help and returns true when it was asked for.
-bool helped(const CommandArgs& args)
+bool helped(const CommandArgs& args, const CommandInput& input)
 {
     if (args.wantsHelp())
-        std::cout << kHelp;
+        printCommandHelp(input.out, kEvents);
     return args.wantsHelp();
 }
 
 void requirePositionals(const CommandArgs& args, std::size_t count, std::string_view form)
 {
     if (args.positionals().size() != count)
-        throw CommandError{"cần đúng dạng: lichlumo-cli " + std::string(form) + " (xem lichlumo-cli events --help)"};
+        throw UsageError{"cần đúng dạng: lichlumo-cli " + std::string(form) + " (xem lichlumo-cli events --help)"};
 }
 
 // --- events -----------------------------------------------------------
@@ -73,17 +82,18 @@ struct Listed {
     std::optional<Occurrence> next;
 };
 
-void list(std::span<const std::string> words)
+void list(const CommandInput& input, std::span<const std::string> words)
 {
     static constexpr OptionForm kOptions[] = {{"--json", 0}, {"--from", 1}};
     const CommandArgs args(words, kOptions);
-    if (helped(args))
+    if (helped(args, input))
         return;
     if (!args.positionals().empty())
-        throw CommandError{"events không có lệnh '" + args.positionals()[0] + "' (chỉ có add, remove, holidays)"};
-    const DateValue today = args.has("--from") ? dateArgument(args.values("--from")[0]) : localToday();
+        throw UsageError{"events không có lệnh " + quotedWord(args.positionals()[0]) +
+                         " (chỉ có add, remove, holidays)"};
+    const DateValue today = args.has("--from") ? dateArgument(args.values("--from")[0]) : input.today;
 
-    EventSession session;
+    EventSession session(input.err);
     const EventsFile file = session.load();
     std::vector<Listed> rows;
     for (const Event& e : file.events)
@@ -138,7 +148,7 @@ void list(std::span<const std::string> words)
     }
     if (!json && rows.empty())
         out = "Chưa có sự kiện nào (thêm bằng: lichlumo-cli events add TÊN --lunar NGÀY THÁNG).\n";
-    std::cout << out;
+    input.out << out;
 }
 
 // --- events add ---------------------------------------------------------
@@ -186,16 +196,16 @@ std::string eventProblemText(EventProblem problem)
     return {};
 }
 
-void add(std::span<const std::string> words)
+void add(const CommandInput& input, std::span<const std::string> words)
 {
     static constexpr OptionForm kOptions[] = {{"--lunar", 2}, {"--solar", 2},  {"--leap", 0}, {"--year", 1},
                                               {"--kind", 1},  {"--remind", 1}, {"--note", 1}};
     const CommandArgs args(words, kOptions);
-    if (helped(args))
+    if (helped(args, input))
         return;
     requirePositionals(args, 1, "events add TÊN --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG");
     if (args.has("--lunar") == args.has("--solar"))
-        throw CommandError{"cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"};
+        throw UsageError{"cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"};
 
     Event event;
     event.name = trimmed(args.positionals()[0]);
@@ -211,36 +221,36 @@ void add(std::span<const std::string> words)
     if (args.has("--kind")) {
         const std::optional<EventKind> kind = kindOfKey(args.values("--kind")[0]);
         if (!kind)
-            throw CommandError{"--kind cần gio, sinh-nhat hoặc khac, không phải '" + args.values("--kind")[0] + "'"};
+            throw UsageError{"--kind cần gio, sinh-nhat hoặc khac, không phải " + quotedWord(args.values("--kind")[0])};
         event.kind = *kind;
     }
     if (args.has("--remind"))
         event.remindDays = numberArgument(args.values("--remind")[0], "--remind");
     if (const EventProblem problem = eventProblem(event); problem != EventProblem::None)
-        throw CommandError{eventProblemText(problem)};
+        throw UsageError{eventProblemText(problem)};
     if (const DateProblem problem = dateProblem(event.date); problem != DateProblem::None)
-        throw CommandError{problemText(problem, event.date)};
+        throw UsageError{problemText(problem, event.date)};
 
     std::random_device random;
-    EventSession().update([&](EventsFile& file) {
+    EventSession(input.err).update([&](EventsFile& file) {
         event.id = freshEventId(file, [&] { return static_cast<std::uint32_t>(random()); });
         file.events.push_back(event);
         return true;
     });
-    std::cout << event.id << '\n';
+    input.out << event.id << '\n';
 }
 
 // --- events remove ------------------------------------------------------
 
-void remove(std::span<const std::string> words)
+void remove(const CommandInput& input, std::span<const std::string> words)
 {
     const CommandArgs args(words, {});
-    if (helped(args))
+    if (helped(args, input))
         return;
     requirePositionals(args, 1, "events remove MÃ");
     const std::string& id = args.positionals()[0];
     bool found = false;
-    EventSession().update([&](EventsFile& file) {
+    EventSession(input.err).update([&](EventsFile& file) {
         const auto it =
             std::find_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == id; });
         found = it != file.events.end();
@@ -249,7 +259,7 @@ void remove(std::span<const std::string> words)
         return found;
     });
     if (!found)
-        throw CommandError{"không có sự kiện mã '" + id + "' (xem mã bằng: lichlumo-cli events)"};
+        throw UsageError{"không có sự kiện mã " + quotedWord(id) + " (xem mã bằng: lichlumo-cli events)"};
 }
 
 // --- events holidays ----------------------------------------------------
@@ -267,14 +277,14 @@ std::string holidayDateText(const Holiday& h)
     return text;
 }
 
-void holidays(std::span<const std::string> words)
+void holidays(const CommandInput& input, std::span<const std::string> words)
 {
     const CommandArgs args(words, {});
-    if (helped(args))
+    if (helped(args, input))
         return;
     const std::vector<std::string>& p = args.positionals();
     if (p.empty()) {
-        const EventsFile file = EventSession().load();
+        const EventsFile file = EventSession(input.err).load();
         std::string out;
         for (const Holiday& h : builtInHolidays()) {
             std::string key(h.key);
@@ -282,33 +292,40 @@ void holidays(std::span<const std::string> words)
             out += key + (file.switches.isOn(h.key) ? "bật  " : "tắt  ") + std::string(h.name) + " (" +
                    holidayDateText(h) + ")\n";
         }
-        std::cout << out;
+        input.out << out;
         return;
     }
     requirePositionals(args, 2, "events holidays KHÓA on|off");
     if (!holidayOfKey(p[0]))
-        throw CommandError{"không có ngày lễ khóa '" + p[0] + "' (xem các khóa bằng: lichlumo-cli events holidays)"};
+        throw UsageError{"không có ngày lễ khóa " + quotedWord(p[0]) +
+                         " (xem các khóa bằng: lichlumo-cli events holidays)"};
     if (p[1] != "on" && p[1] != "off")
-        throw CommandError{"cần on hoặc off, không phải '" + p[1] + "'"};
-    EventSession().update([&](EventsFile& file) {
+        throw UsageError{"cần on hoặc off, không phải " + quotedWord(p[1])};
+    EventSession(input.err).update([&](EventsFile& file) {
         file.switches.set(p[0], p[1] == "on");
         return true;
     });
 }
 
+void runEvents(const CommandInput& input)
+{
+    const std::span<const std::string> words = input.words;
+    const std::string_view verb = words.empty() ? std::string_view() : std::string_view(words[0]);
+    if (verb == "add")
+        add(input, words.subspan(1));
+    else if (verb == "remove")
+        remove(input, words.subspan(1));
+    else if (verb == "holidays")
+        holidays(input, words.subspan(1));
+    else
+        list(input, words);
+}
+
 } // namespace
 
-void runEventsCommand(std::span<const std::string> args)
+const Command& eventsCommand()
 {
-    const std::string_view verb = args.empty() ? std::string_view() : std::string_view(args[0]);
-    if (verb == "add")
-        add(args.subspan(1));
-    else if (verb == "remove")
-        remove(args.subspan(1));
-    else if (verb == "holidays")
-        holidays(args.subspan(1));
-    else
-        list(args);
+    return kEvents;
 }
 
 } // namespace lumo::cli

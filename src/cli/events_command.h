@@ -1,12 +1,11 @@
 #pragma once
 
-#include <span>
-#include <string>
+#include "cli/command.h"
 
 namespace lumo::cli {
 
-// lichlumo-cli events [--json] [--from DATE] | add ... | remove ID | holidays [KEY on|off].
-// Writes to standard output; throws CommandError or FileError.
-void runEventsCommand(std::span<const std::string> args);
+// lichlumo-cli events [--json] [--from DATE] | add ... | remove ID | holidays [KEY on|off]:
+// the family's events and the holidays' switches in the user's events file.
+const Command& eventsCommand();
 
 } // namespace lumo::cli

@@ -1,10 +1,11 @@
 #include "cli/good_days_command.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "calendar/calendar_error.h"
 #include "calendar/lunar.h"
 #include "cli/command_args.h"
+#include "cli/command_line.h"
 #include "cli/json_object.h"
 #include "cli/shown_text.h"
 #include "events/good_days.h"
@@ -12,9 +13,7 @@
 namespace lumo::cli {
 namespace {
 
-constexpr std::string_view kHelp =
-    "Dùng: lichlumo-cli good-days TỪ_NGÀY ĐẾN_NGÀY --for VIỆC [--json]\n"
-    "\n"
+constexpr std::string_view kDetails =
     "Các ngày (YYYY-MM-DD, trong bảng âm lịch 1900-01-31..2200-02-14) nên làm VIỆC mà không kỵ nó,\n"
     "theo thứ tự ngày, kèm ngày Hoàng đạo hay Hắc đạo và các giờ tốt. VIỆC khớp một phần tên việc,\n"
     "không kể dấu và chữ hoa: \"cuoi hoi\" tìm được \"Cưới hỏi\", \"don tu\" tìm được \"Đơn từ\".\n"
@@ -29,7 +28,7 @@ DateValue dayArgument(const std::string& text)
     try {
         lunar(day);
     } catch (const RangeError&) {
-        throw CommandError{"ngày " + text + " nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14)"};
+        throw UsageError{"ngày " + day.isoDate() + " nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14)"};
     }
     return day;
 }
@@ -71,27 +70,41 @@ std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateVal
     return out;
 }
 
-void runGoodDaysCommand(std::span<const std::string> words)
+namespace {
+
+void runGoodDays(const CommandInput& input)
 {
     static constexpr OptionForm kOptions[] = {{"--for", 1}, {"--json", 0}};
-    const CommandArgs args(words, kOptions);
-    if (args.wantsHelp()) {
-        std::cout << kHelp;
-        return;
-    }
+    const CommandArgs args(input.words, kOptions);
+    if (args.wantsHelp())
+        return printCommandHelp(input.out, goodDaysCommand());
     if (args.positionals().size() != 2)
-        throw CommandError{"good-days cần TỪ_NGÀY ĐẾN_NGÀY (xem lichlumo-cli good-days --help)"};
+        throw UsageError{"good-days cần TỪ_NGÀY ĐẾN_NGÀY (xem lichlumo-cli good-days --help)"};
     const DateValue first = dayArgument(args.positionals()[0]);
     const DateValue last = dayArgument(args.positionals()[1]);
     if (first > last)
-        throw CommandError{"ngày đầu " + args.positionals()[0] + " ở sau ngày cuối " + args.positionals()[1]};
+        throw UsageError{"ngày đầu " + first.isoDate() + " ở sau ngày cuối " + last.isoDate()};
     if (!args.has("--for"))
-        throw CommandError{"good-days cần --for VIỆC"};
+        throw UsageError{"good-days cần --for VIỆC"};
     const GoodDayFinder finder(args.values("--for")[0]);
     if (finder.isEmpty())
-        throw CommandError{"--for cần chữ của việc cần tìm"};
+        throw UsageError{"--for cần chữ của việc cần tìm"};
 
-    std::cout << goodDaysReport(finder, first, last, args.has("--json"));
+    input.out << goodDaysReport(finder, first, last, args.has("--json"));
+}
+
+} // namespace
+
+const Command& goodDaysCommand()
+{
+    static constexpr Command command = {"good-days",
+                                        "TỪ_NGÀY ĐẾN_NGÀY --for VIỆC [--json]",
+                                        "Những ngày tốt cho một việc, từ TỪ_NGÀY đến ĐẾN_NGÀY",
+                                        kDetails,
+                                        {},
+                                        runGoodDays,
+                                        true};
+    return command;
 }
 
 } // namespace lumo::cli

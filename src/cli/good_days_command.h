@@ -1,9 +1,9 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "calendar/date_value.h"
+#include "cli/command.h"
 #include "events/good_days.h"
 
 namespace lumo::cli {
@@ -12,7 +12,8 @@ namespace lumo::cli {
 // date, lunar, advice, avoid, ngayhd and hddaily in Unicode.
 std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateValue last, bool json);
 
-// lichlumo-cli good-days FROM TO --for TEXT [--json]. Throws CommandError.
-void runGoodDaysCommand(std::span<const std::string> args);
+// lichlumo-cli good-days FROM TO --for TEXT [--json]: the good days for an
+// activity.
+const Command& goodDaysCommand();
 
 } // namespace lumo::cli

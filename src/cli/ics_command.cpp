@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
+#include <ostream>
 
 #include "cli/command_args.h"
+#include "cli/command_line.h"
 #include "cli/event_session.h"
 #include "events/icalendar.h"
 #include "events/yearly_rule.h"
@@ -12,9 +13,7 @@
 namespace lumo::cli {
 namespace {
 
-constexpr std::string_view kHelp =
-    "Dùng: lichlumo-cli ics TỪ_NĂM ĐẾN_NĂM [--holidays] [--monthly] [--events] [-o TỆP]\n"
-    "\n"
+constexpr std::string_view kDetails =
     "Lịch iCalendar (RFC 5545) có mọi ngày dương lịch của các năm TỪ_NĂM..ĐẾN_NĂM (1900–2199),\n"
     "mỗi ngày một sự kiện cả ngày, để nhập vào lịch khác (GNOME Calendar, Thunderbird, Google, điện thoại).\n"
     "Nhập lại lần nữa thì sửa các sự kiện cũ, không thêm bản sao.\n"
@@ -29,7 +28,7 @@ int yearArgument(const std::string& text)
 {
     const int year = numberArgument(text, "NĂM");
     if (year < kFirstEventYear || year > kLastEventYear)
-        throw CommandError{"năm " + text + " nằm ngoài bảng âm lịch (từ 1900 đến 2199)"};
+        throw UsageError{"năm " + std::to_string(year) + " nằm ngoài bảng âm lịch (từ 1900 đến 2199)"};
     return year;
 }
 
@@ -45,27 +44,23 @@ std::int64_t stampSeconds()
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-} // namespace
-
-void runIcsCommand(std::span<const std::string> words)
+void runIcs(const CommandInput& input)
 {
     static constexpr OptionForm kOptions[] = {{"--holidays", 0}, {"--monthly", 0}, {"--events", 0}, {"-o", 1}};
-    const CommandArgs args(words, kOptions);
-    if (args.wantsHelp()) {
-        std::cout << kHelp;
-        return;
-    }
+    const CommandArgs args(input.words, kOptions);
+    if (args.wantsHelp())
+        return printCommandHelp(input.out, icsCommand());
     if (args.positionals().size() != 2)
-        throw CommandError{"ics cần TỪ_NĂM ĐẾN_NĂM (xem lichlumo-cli ics --help)"};
+        throw UsageError{"ics cần TỪ_NĂM ĐẾN_NĂM (xem lichlumo-cli ics --help)"};
     const int from = yearArgument(args.positionals()[0]);
     const int to = yearArgument(args.positionals()[1]);
     if (from > to)
-        throw CommandError{"năm đầu " + args.positionals()[0] + " ở sau năm cuối " + args.positionals()[1]};
+        throw UsageError{"năm đầu " + std::to_string(from) + " ở sau năm cuối " + std::to_string(to)};
 
     EntrySelection selection{args.has("--holidays"), args.has("--monthly"), args.has("--events")};
     if (!selection.holidays && !selection.monthly && !selection.events)
         selection = {true, false, true};
-    const EventsFile file = selection.events || selection.holidays ? EventSession().load() : EventsFile{};
+    const EventsFile file = selection.events || selection.holidays ? EventSession(input.err).load() : EventsFile{};
     const std::string text =
         icsCalendar(calendarEntries(file.events, file.switches, selection, DateValue::fromYmd(from, 1, 1),
                                     DateValue::fromYmd(to, 12, 31)),
@@ -73,7 +68,21 @@ void runIcsCommand(std::span<const std::string> words)
     if (args.has("-o"))
         PosixFileSystem().writeSynced(args.values("-o")[0], text);
     else
-        std::cout << text;
+        input.out << text;
+}
+
+} // namespace
+
+const Command& icsCommand()
+{
+    static constexpr Command command = {"ics",
+                                        "TỪ_NĂM ĐẾN_NĂM [TÙY_CHỌN...]",
+                                        "Lịch iCalendar (.ics) các ngày lễ và sự kiện của những năm TỪ_NĂM..ĐẾN_NĂM",
+                                        kDetails,
+                                        {},
+                                        runIcs,
+                                        true};
+    return command;
 }
 
 } // namespace lumo::cli

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <span>
-#include <string>
+#include "cli/command.h"
 
 namespace lumo::cli {
 
-// lichlumo-cli ics FROM_YEAR TO_YEAR [--holidays] [--monthly] [--events] [-o FILE].
-// Throws CommandError or FileError.
-void runIcsCommand(std::span<const std::string> args);
+// lichlumo-cli ics FROM_YEAR TO_YEAR [--holidays] [--monthly] [--events] [-o FILE]:
+// the holidays and events of those years as an iCalendar file.
+const Command& icsCommand();
 
 } // namespace lumo::cli

@@ -306,27 +306,59 @@ constexpr int telexDigit(char16_t c)
     }
 }
 
-// Applies the Telex key at text[i] (i >= 1) to text[i - 1].
-void applyTelexKey(std::u16string& text, std::size_t i)
+// What the Telex key c does to the character p before it.
+struct TelexStep {
+    enum Kind { None, Merge, ReplaceKey } kind = None;
+    char16_t ch = 0; // Merge: the one character p and c become; ReplaceKey: c's new form
+};
+
+TelexStep telexStep(char16_t p, char16_t c)
 {
-    const char16_t c = text[i];
     const int digit = telexDigit(c);
     if (digit == 0)
-        return;
-    const int letter = letterOf(text[i - 1]);
+        return {};
+    const int letter = letterOf(p);
     if (digit == 6 && (letter < 0 || kRowLower[letter / 2] != (c | 0x20)))
-        return;
+        return {};
     const Mark* mark = nullptr;
     if (letter >= 0) {
         mark = &kMarks[letter][digit - 1];
         if (digit == 7 && !mark->ch)
             mark = &kMarks[letter][8 - 1];
     }
-    if (mark && mark->ch) {
-        text.replace(i - 1, 2, 1, mark->ch);
-    } else if (digit == 7) {
-        text[i] = c == u'w' ? kRowLower[UHorn] : upperOf(kRowLower[UHorn]);
+    if (mark && mark->ch)
+        return {TelexStep::Merge, mark->ch};
+    if (digit == 7)
+        return {TelexStep::ReplaceKey, c == u'w' ? kRowLower[UHorn] : upperOf(kRowLower[UHorn])};
+    return {};
+}
+
+// One pass over the pairs of adjacent characters, in place and in one sweep.
+// The pass as written visits j = 2..n (counted from 1) on a text that each
+// merge shortens, so the pair a merge makes with its follower is skipped;
+// here `out` is the text as that pass has made it so far, `pairFree` marks
+// the character that was just merged (or the first one), which is never a
+// key's partner in the same pass.
+void telexPass(std::u16string& text)
+{
+    std::size_t out = 0;
+    bool pairFree = true;
+    for (std::size_t in = 0; in < text.size(); ++in) {
+        const char16_t c = text[in];
+        if (pairFree) {
+            text[out++] = c;
+            pairFree = false;
+            continue;
+        }
+        const TelexStep step = telexStep(text[out - 1], c);
+        if (step.kind == TelexStep::Merge) {
+            text[out - 1] = step.ch;
+            pairFree = true;
+        } else {
+            text[out++] = step.kind == TelexStep::ReplaceKey ? step.ch : c;
+        }
     }
+    text.resize(out);
 }
 
 } // namespace
@@ -380,13 +412,8 @@ std::string VniToUtf8(std::string_view vni)
 
 std::u16string& TelexToUnicode(std::u16string& text)
 {
-    for (int pass = 0; pass < 2; ++pass) {
-        // Positions j = 2..n counted from 1, n fixed for the pass while merges
-        // shorten the text; past the current end nothing is left to change.
-        const std::size_t n = text.size();
-        for (std::size_t j = 2; j <= n && j <= text.size(); ++j)
-            applyTelexKey(text, j - 1);
-    }
+    telexPass(text);
+    telexPass(text);
     return text;
 }
 

@@ -16,10 +16,15 @@ struct TextBlock : MemorySource::Block {
 std::unique_ptr<MemorySource::Block> HeapMemorySource::takeText(std::size_t chars)
 {
     try {
-        return std::make_unique<TextBlock>(chars);
+        return allocateText(chars);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+std::unique_ptr<MemorySource::Block> HeapMemorySource::allocateText(std::size_t chars)
+{
+    return std::make_unique<TextBlock>(chars);
 }
 
 bool MemoryRelease::run(ReleaseProgress& progress)

@@ -22,7 +22,11 @@ public:
 // The process heap.
 class HeapMemorySource : public MemorySource {
 public:
-    std::unique_ptr<Block> takeText(std::size_t chars) override;
+    std::unique_ptr<Block> takeText(std::size_t chars) final;
+
+protected:
+    // The allocation itself; throws std::bad_alloc when the heap cannot give it.
+    virtual std::unique_ptr<Block> allocateText(std::size_t chars);
 };
 
 // The progress control `OptmA` as a release drives it, and the window around it.

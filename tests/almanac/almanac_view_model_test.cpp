@@ -47,13 +47,13 @@ TEST(AlmanacView, TigerDayOfTheFirstMonthHasNoBadHour)
     EXPECT_EQ(t.gx, "Kho6ng co1");
 }
 
-TEST(AlmanacView, BeforeTheLunarTableTheLunarValuesStayEmpty)
+TEST(AlmanacView, OutsideTheLunarTableTheLunarValuesStayEmpty)
 {
-    for (int day : {1, 30}) {
-        const DateValue date = DateValue::fromYmd(1900, 1, day);
+    for (const DateValue date : {DateValue::fromYmd(1900, 1, 1), DateValue::fromYmd(1900, 1, 30),
+                                 DateValue::fromYmd(1899, 12, 1), DateValue::fromYmd(2200, 2, 15)}) {
         const AlmanacTexts t = hienthi(date);
         EXPECT_EQ(t.tcngay, "");
-        EXPECT_EQ(t.gt, "");
+        EXPECT_EQ(t.gt, HDdaily(date)); // the day's branch alone
         EXPECT_EQ(t.gx, "");
         EXPECT_FALSE(t.lunarDate);
         EXPECT_EQ(t.mn, menhngay(date));

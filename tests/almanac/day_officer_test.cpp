@@ -17,10 +17,16 @@ TEST(DayOfficer, Examples)
         const char *officer, *element;
     };
     const Case cases[] = {
-        {2007, 2, 17, "D9i5nh", "Mo65c"}, {2007, 2, 3, "Bi2nh", nullptr},
+        {2007, 2, 17, "D9i5nh", "Mo65c"},
+        {2007, 2, 3, "Bi2nh", nullptr},
         {2007, 2, 4, "Bi2nh", nullptr}, // the term day repeats the officer
-        {1900, 1, 1, "Khai", "Ho3a"},     {2007, 1, 5, "Be61", nullptr},
+        {1900, 1, 1, "Khai", "Ho3a"},
+        {2007, 1, 5, "Be61", nullptr},
         {2007, 1, 6, "Be61", "Tho63"},
+        // Serial + 8 turns negative on 1899-12-21: the cycle runs on backwards.
+        {1899, 12, 22, "Kie61n", nullptr},
+        {1899, 12, 21, "Be61", nullptr},
+        {1899, 12, 1, "D9i5nh", nullptr},
     };
     for (const Case& c : cases) {
         const DateValue date = DateValue::fromYmd(c.y, c.m, c.d);

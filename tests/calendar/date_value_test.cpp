@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <limits>
+
 #include "calendar/calendar_error.h"
 #include "calendar/date_value.h"
 
@@ -32,11 +36,57 @@ TEST(DateValue, ConstructionNormalises)
 
 TEST(DateValue, RangeOfTheDateType)
 {
-    EXPECT_NO_THROW(DateValue::fromYmd(100, 1, 1));
-    EXPECT_NO_THROW(DateValue::fromYmd(9999, 12, 31));
+    EXPECT_EQ(DateValue::fromYmd(100, 1, 1).dayNumber(), kFirstSerial);
+    EXPECT_EQ(DateValue::fromYmd(9999, 12, 31).dayNumber(), kLastSerial);
     EXPECT_THROW(DateValue::fromYmd(9999, 12, 32), RangeError);
     EXPECT_THROW(DateValue::fromYmd(99, 12, 31), RangeError);
     EXPECT_THROW(DateValue::fromYmd(9999, 12, 31).addDays(1), RangeError);
+    EXPECT_THROW(DateValue::fromYmd(100, 1, 1).addMinutes(-1), RangeError);
+    EXPECT_THROW(DateValue::fromYmd(9999, 12, 31).addMonths(1), RangeError);
+}
+
+// No value outside the range can be made, whatever the serial or the numbers.
+TEST(DateValue, ConstructionIsChecked)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double serial : {double(kFirstSerial) - 1e-9, kLastSerial + 1.0, 3000000.0, -1e300, inf, -inf,
+                                std::numeric_limits<double>::quiet_NaN(), double(INT_MIN), double(INT_MAX)})
+        EXPECT_THROW(DateValue{serial}, RangeError) << serial;
+    EXPECT_EQ(DateValue(kLastSerial + 0.999).isoDate(), "9999-12-31");
+    EXPECT_EQ(DateValue(kFirstSerial).isoDate(), "0100-01-01");
+    EXPECT_EQ(DateValue().isoDate(), "1899-12-30");
+
+    const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
+    for (const int y : extremes)
+        for (const int m : extremes)
+            for (const int d : extremes) {
+                const std::int64_t serial = normalisedSerial(y, m, d);
+                if (serial < kFirstSerial || serial > kLastSerial)
+                    EXPECT_THROW(DateValue::fromYmd(y, m, d), RangeError) << y << " " << m << " " << d;
+                else
+                    EXPECT_EQ(DateValue::fromYmd(y, m, d).dayNumber(), serial) << y << " " << m << " " << d;
+            }
+    // Normalisation is exact far outside the range.
+    EXPECT_EQ(DateValue::fromYmd(-178954970, INT_MAX, 1).civil(), (CivilDate{2000, 7, 1}));
+    EXPECT_EQ(DateValue::fromYmd(7000, -60000, 1).civil(), (CivilDate{1999, 12, 1}));
+    EXPECT_EQ(DateValue::fromYmd(2000, 1, -693959).civil(), (CivilDate{100, 1, 1}));
+}
+
+// serialFromCivil and civilFromSerial invert each other over every day of the
+// range and stay exact at the ends of int.
+TEST(DateValue, SerialsAndCivilDates)
+{
+    CivilDate previous = civilFromSerial(kFirstSerial - 1);
+    for (int s = kFirstSerial; s <= kLastSerial; ++s) {
+        const CivilDate c = civilFromSerial(s);
+        ASSERT_EQ(serialFromCivil(c), s);
+        ASSERT_TRUE(c.day == previous.day + 1 || (c.day == 1 && (c.month == previous.month % 12 + 1))) << s;
+        previous = c;
+    }
+    for (const int s : {INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX})
+        EXPECT_EQ(serialFromCivil(civilFromSerial(s)), s) << s;
+    EXPECT_EQ(civilFromSerial(INT_MIN).year, -5877711);
+    EXPECT_EQ(civilFromSerial(INT_MAX).year, 5881510);
 }
 
 TEST(DateValue, TimeOfDay)

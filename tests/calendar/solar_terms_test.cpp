@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "calendar/calendar_error.h"
 #include "calendar/date_value.h"
 #include "calendar/solar_terms.h"
@@ -24,6 +26,12 @@ TEST(SolarTerms, TermDays)
     EXPECT_THROW(STerm(2007, 24), RangeError);
     EXPECT_THROW(STerm(2007, -1), RangeError);
     EXPECT_NO_THROW(STerm(1850, 3));
+    // Any year: the day stays a day of the month at the ends of int.
+    for (const int year : {INT_MIN, -1, 0, 100, 9999, INT_MAX})
+        for (int n = 0; n < 24; ++n) {
+            const int d = STerm(year, n);
+            EXPECT_TRUE(d >= 1 && d <= 31) << year << " term " << n;
+        }
 }
 
 TEST(SolarTerms, EvenAndOddTermsKeepTheirBands)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "calendar/calendar_error.h"
@@ -8,6 +9,8 @@
 using namespace lumo;
 
 namespace {
+
+const DateValue kTableStart = DateValue::fromYmd(1900, 1, 31);
 
 enum class Outcome { Found, NotFound, Range, Input };
 
@@ -18,13 +21,17 @@ struct Result {
 };
 
 // The search as first written: walk forward one solar day at a time from
-// the date of the same numbers, comparing TransLu texts. The fast search
-// must give the same answers and the same kind of failure.
+// the date of the same numbers (or from the table's first day, when that
+// date lies before it), comparing TransLu texts. The fast search must give
+// the same answers and the same kind of failure.
 Result referenceWalk(const std::string& d, const std::string& m, const std::string& y)
 {
     try {
         const int yv = std::stoi(y);
-        DateValue candidate = DateValue::fromYmd(yv, std::stoi(m), std::stoi(d)).addDays(-1);
+        if (yv < 1900 || yv > 2199)
+            return {Outcome::Range};
+        const DateValue start = std::max(DateValue::fromYmd(yv, std::stoi(m), std::stoi(d)), kTableStart);
+        DateValue candidate = start.addDays(-1);
         for (;;) {
             candidate = candidate.addDays(1);
             const std::string text = TransLu(candidate);
@@ -61,8 +68,17 @@ TEST(TransSolar, WorkedExamples)
         CivilDate expected;
     };
     const Case cases[] = {
-        {"1", "1", "2007", {2007, 2, 17}},  {"1", "2", "2004", {2004, 2, 20}},  {"30", "12", "2199", {2200, 2, 14}},
-        {"30", "5", "1914", {1914, 7, 22}}, {"29", "2", "2007", {2007, 4, 16}},
+        {"1", "1", "2007", {2007, 2, 17}},
+        {"1", "2", "2004", {2004, 2, 20}},
+        {"30", "12", "2199", {2200, 2, 14}},
+        {"30", "5", "1914", {1914, 7, 22}},
+        {"29", "2", "2007", {2007, 4, 16}},
+        // Lunar month 1 of 1900 begins on the table's first day, after the
+        // date of the same numbers: the walk starts there.
+        {"1", "1", "1900", {1900, 1, 31}},
+        {"15", "1", "1900", {1900, 2, 14}},
+        {"29", "1", "1900", {1900, 2, 28}},
+        {"1", "2", "1900", {1900, 3, 1}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TransSolar(c.d, c.m, c.y).civil(), c.expected) << c.d << "/" << c.m << "/" << c.y;
@@ -71,15 +87,28 @@ TEST(TransSolar, WorkedExamples)
 
 TEST(TransSolar, Failures)
 {
-    EXPECT_EQ(fastSearch("30", "1", "1900").outcome, Outcome::Range); // starts before the table
-    EXPECT_EQ(fastSearch("15", "1", "1900").outcome, Outcome::Range);
-    EXPECT_EQ(fastSearch("30", "3", "1900").outcome, Outcome::NotFound);
-    EXPECT_EQ(fastSearch("31", "1", "2007").outcome, Outcome::NotFound);
-    EXPECT_EQ(fastSearch("05", "1", "2007").outcome, Outcome::NotFound);
-    EXPECT_EQ(fastSearch("1", "1", "2200").outcome, Outcome::Range);
-    EXPECT_EQ(fastSearch("31", "1", "2199").outcome, Outcome::Range); // runs off the table's end
-    EXPECT_EQ(fastSearch("x", "1", "2007").outcome, Outcome::Input);
-    EXPECT_EQ(fastSearch("1", "", "2007").outcome, Outcome::Input);
+    const struct {
+        const char *d, *m, *y;
+        Outcome outcome;
+    } cases[] = {
+        {"30", "1", "1900", Outcome::NotFound}, // month 1 of 1900 has 29 days
+        {"30", "3", "1900", Outcome::NotFound},
+        {"31", "1", "2007", Outcome::NotFound},
+        {"05", "1", "2007", Outcome::NotFound},
+        {"1", "0", "1900", Outcome::NotFound}, // starts before the table, and no month 0
+        {"1", "-999999999", "1900", Outcome::NotFound},
+        {"1", "1", "1899", Outcome::Range},
+        {"1", "1", "2200", Outcome::Range},
+        {"31", "1", "2199", Outcome::Range}, // runs off the table's end
+        {"1", "999999999", "2000", Outcome::Range},
+        {"x", "1", "2007", Outcome::Input},
+        {"1", "", "2007", Outcome::Input},
+        {"+-1", "1", "2007", Outcome::Input},
+        {"1", "-2147483648", "2000", Outcome::Input}, // ten digits
+        {"1", "1", "1e3", Outcome::Input},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fastSearch(c.d, c.m, c.y).outcome, c.outcome) << c.d << "/" << c.m << "/" << c.y;
 }
 
 // Every lunar day 1..30 of every month of every year, plus malformed and
@@ -109,7 +138,7 @@ TEST(TransSolar, InvertsLunarForRegularMonths)
     const int last = DateValue::fromYmd(2200, 2, 14).dayNumber();
     for (int s = first; s <= last; ++s) {
         const LunarDate l = lunar(DateValue(s));
-        if (l.leap || (l.year == 1900 && l.month == 1))
+        if (l.leap)
             continue;
         ASSERT_EQ(TransSolar(std::to_string(l.day), std::to_string(l.month), std::to_string(l.year)).dayNumber(), s);
     }

@@ -119,7 +119,9 @@ TEST(Cli, BadInputIsRefused)
         {"day"},
         {"day", "2007-02-17", "x"},
         {"lunar2solar", "31", "1", "2007"},
-        {"lunar2solar", "1", "1", "1900"},
+        {"lunar2solar", "1", "1", "1899"},
+        {"lunar2solar", "1", "-hzz", "2000"},
+        {"lunar2solar", "--", "1", "-2147483648", "2000"},
         {"lunar2solar", "1", "1", "2200"},
         {"lunar2solar", "a", "1", "2007"},
         {"lunar2solar", "1", "1"},
@@ -145,9 +147,12 @@ TEST(Cli, BadInputIsRefused)
 TEST(Cli, Help)
 {
     for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"--help"}, {"dump", "--help"}, {"lunar2solar", "--help"}}) {
+         std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"dump", "--help"}, {"lunar2solar", "-h"}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("lichlumo-cli"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Cách dùng:"), std::string::npos) << r.out;
+        for (const char* english : {"Usage", "Options", "Print this help"})
+            EXPECT_EQ(r.out.find(english), std::string::npos) << r.out;
     }
 }

@@ -145,6 +145,8 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "--json", "--bogus"}, "không có tùy chọn '--bogus'"},
         {{"events", "--from", "2025-02-30"}, "ngày không hợp lệ '2025-02-30' (dạng YYYY-MM-DD)"},
         {{"events", "list"}, "events không có lệnh 'list' (chỉ có add, remove, holidays)"},
+        {{"events", "re\xFB\x60\x01"}, "events không có lệnh 're\uFFFD`\uFFFD' (chỉ có add, remove, holidays)"},
+        {{"events", "holidays", "vu-lan", "on\noff"}, "cần on hoặc off, không phải 'on\uFFFDoff'"},
         {{"events", "remove"}, "cần đúng dạng: lichlumo-cli events remove MÃ (xem lichlumo-cli events --help)"},
         {{"events", "holidays", "tet", "off"},
          "không có ngày lễ khóa 'tet' (xem các khóa bằng: lichlumo-cli events holidays)"},
@@ -276,7 +278,13 @@ TEST_F(EventsCli, Help)
              {"events", "--help"}, {"events", "add", "-h"}, {"ics", "--help"}, {"good-days", "--help"}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out.rfind("Dùng:", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.rfind("lichlumo-cli " + args[0] + ": ", 0), 0u) << r.out;
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"events", "add", "X", "--help"}, {"ics", "2025", "2025", "-h"}, {"good-days", "--help", "--json"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << r.out;
+        EXPECT_NE(r.err.find("chỉ dùng một mình sau tên lệnh"), std::string::npos) << r.err;
     }
     const CliRun top = run({"--help"});
     for (const char* command : {"events", "ics", "good-days"})

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/telex_reference.h"
+
 namespace lumo {
 namespace {
 
@@ -73,6 +75,33 @@ TEST(TelexInPlace, ConvertsTheCallersVariableAndReturnsIt)
     std::u16string& result = TelexToUnicode(text);
     EXPECT_EQ(&result, &text);
     EXPECT_EQ(text, u"Tìm ngày");
+}
+
+// The one-sweep passes give what the rule's two in-place passes give, on
+// every text of up to six characters over the keys and the letters they
+// mark, and on a long text where merges chain.
+TEST(TelexByTheRule, EveryShortText)
+{
+    constexpr std::u16string_view kAlphabet = u"aAwWsodDu\u00E2b";
+    std::u16string text;
+    const auto visit = [&](auto&& self, std::size_t length) -> void {
+        std::u16string converted = text;
+        ASSERT_EQ(TelexToUnicode(converted), telexByTheRule(text)) << toUtf8(text);
+        if (length == 6)
+            return;
+        for (const char16_t c : kAlphabet) {
+            text.push_back(c);
+            self(self, length + 1);
+            text.pop_back();
+        }
+    };
+    visit(visit, 0);
+
+    std::u16string chain;
+    for (int i = 0; i < 2000; ++i)
+        chain += u"aawsddDDuwowfjooe";
+    std::u16string converted = chain;
+    EXPECT_EQ(TelexToUnicode(converted), telexByTheRule(chain));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -98,5 +99,10 @@ TEST(HeapMemorySource, MemoryThatCannotBeHadGivesNothing)
 {
     HeapMemorySource heap;
     EXPECT_NE(heap.takeText(1000), nullptr);
-    EXPECT_EQ(heap.takeText(std::size_t{1} << 45), nullptr); // 64 TiB
+    // The heap's refusal is injected: asking a real allocator for more than
+    // it has aborts under a sanitizer instead of throwing.
+    struct ExhaustedHeap : HeapMemorySource {
+        std::unique_ptr<Block> allocateText(std::size_t) override { throw std::bad_alloc(); }
+    } exhausted;
+    EXPECT_EQ(exhausted.takeText(1000), nullptr);
 }

@@ -204,7 +204,7 @@ TEST_F(AlmanacViewTest, January1900LeavesTheLunarValuesEmpty)
     state.shownYearKey = "1900";
     view->prepare();
     EXPECT_EQ(view->value("tcngay")->text(), "");
-    EXPECT_EQ(view->value("gt")->text(), "");
+    EXPECT_FALSE(view->value("gt")->text().isEmpty()); // the good hours need no lunar date
     EXPECT_EQ(view->value("gx")->text(), "");
     EXPECT_FALSE(view->value("mn")->text().isEmpty());
     EXPECT_FALSE(view->value("nenlam1")->text().isEmpty());

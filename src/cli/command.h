@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/date_value.h"
+
+namespace lumo::cli {
+
+// A request a command cannot answer. The message is Vietnamese, names the
+// problem and the accepted form or range; the tool prints it on one line and
+// exits with status 2.
+struct UsageError {
+    std::string message;
+};
+
+// A word of the user's in a message: in quotes, as well-formed UTF-8, with
+// control characters (a line feed would break the one-line message) shown
+// as U+FFFD.
+std::string quotedWord(std::string_view word);
+
+// What a command receives: its words in order, options taken out, the flags
+// given (each one of the command's own), the streams it works on and the
+// local date of today.
+struct CommandInput {
+    std::vector<std::string> words;
+    std::vector<std::string_view> flags;
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err; // notes beside the answer, such as a file set aside
+    DateValue today;
+
+    bool hasFlag(std::string_view flag) const { return std::ranges::find(flags, flag) != flags.end(); }
+};
+
+// One command of lichlumo-cli. The help is built from `arguments`, `summary`
+// and `details`; `flags` are the only option words the command accepts.
+struct Command {
+    std::string_view name;      // "lunar2solar"
+    std::string_view arguments; // "NGÀY THÁNG NĂM | -"
+    std::string_view summary;   // one line in the tool's help
+    std::string_view details;   // the command's own help, lines ending in '\n'
+    std::span<const std::string_view> flags;
+    void (*run)(const CommandInput&); // throws UsageError
+    // The command has sub-commands and options with values, and reads them
+    // from its words itself (CommandArgs): `words` holds every word after
+    // the command, and `flags` is empty.
+    bool readsOwnOptions = false;
+};
+
+} // namespace lumo::cli

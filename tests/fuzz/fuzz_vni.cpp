@@ -1,0 +1,17 @@
+// VNI conversion of any bytes: the UTF-8 path and the UTF-16 path agree, the
+// output is well-formed UTF-8, and converting the output again changes
+// nothing (every digit left is one that did not apply).
+#include "fuzz/fuzz_check.h"
+#include "shell/vietnamese_text.h"
+
+using namespace lumo;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string utf8 = VniToUtf8(bytes);
+    fuzz::check(utf8 == toUtf8(VniToUnicode(bytes)), "VniToUtf8 equals VniToUnicode then toUtf8", bytes);
+    fuzz::check(fuzz::wellFormedUtf8(utf8), "VNI output is well-formed UTF-8", bytes);
+    fuzz::check(VniToUtf8(utf8) == utf8, "VNI output is left as it is by a second conversion", bytes);
+    return 0;
+}
