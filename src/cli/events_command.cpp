@@ -9,6 +9,8 @@
 #include "cli/command_line.h"
 #include "cli/event_session.h"
 #include "cli/json_object.h"
+#include "events/event_texts.h"
+#include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
 
 namespace lumo::cli {
@@ -49,18 +51,6 @@ constexpr Command kEvents = {"events",
                              runEvents,
                              true};
 
-// "10/3 âm lịch", "1/2 nhuận âm lịch năm 2004", "29/2 dương lịch".
-std::string dateText(const YearlyDate& date)
-{
-    std::string text = std::to_string(date.day) + "/" + std::to_string(date.month);
-    if (date.leap)
-        text += " nhuận";
-    text += date.calendar == CalendarKind::Lunar ? " âm lịch" : " dương lịch";
-    if (date.year)
-        text += " năm " + std::to_string(*date.year);
-    return text;
-}
-
 // Prints the help and returns true when it was asked for.
 bool helped(const CommandArgs& args, const CommandInput& input)
 {
@@ -77,11 +67,6 @@ void requirePositionals(const CommandArgs& args, std::size_t count, std::string_
 
 // --- events -----------------------------------------------------------
 
-struct Listed {
-    const Event* event;
-    std::optional<Occurrence> next;
-};
-
 void list(const CommandInput& input, std::span<const std::string> words)
 {
     static constexpr OptionForm kOptions[] = {{"--json", 0}, {"--from", 1}};
@@ -95,21 +80,13 @@ void list(const CommandInput& input, std::span<const std::string> words)
 
     EventSession session(input.err);
     const EventsFile file = session.load();
-    std::vector<Listed> rows;
-    for (const Event& e : file.events)
-        rows.push_back({&e, nextOccurrence(e.date, today)});
-    // Soonest first; those with no day left in the table last.
-    std::stable_sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) {
-        if (!a.next || !b.next)
-            return a.next.has_value() && !b.next.has_value();
-        return a.next->day < b.next->day;
-    });
+    const std::vector<UpcomingEvent> rows = upcomingEvents(file.events, today);
 
     std::string out;
     const bool json = args.has("--json");
-    for (const Listed& row : rows) {
+    for (const UpcomingEvent& row : rows) {
         const Event& e = *row.event;
-        const int daysLeft = row.next ? row.next->day.dayNumber() - today.dayNumber() : 0;
+        const int daysLeft = row.daysLeft;
         if (json) {
             JsonObject o(out);
             o.text("id", e.id);
@@ -141,7 +118,7 @@ void list(const CommandInput& input, std::span<const std::string> words)
                    (daysLeft == 0 ? std::string("hôm nay") : "còn " + std::to_string(daysLeft) + " ngày");
         else
             out += "----------  không còn lần nào trong bảng";
-        out += "  " + e.name + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) + ", " + dateText(e.date);
+        out += "  " + e.name + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) + ", " + yearlyDateText(e.date);
         if (e.remindDays > 0)
             out += ", nhắc trước " + std::to_string(e.remindDays) + " ngày";
         out += ")\n";
@@ -263,19 +240,6 @@ void remove(const CommandInput& input, std::span<const std::string> words)
 }
 
 // --- events holidays ----------------------------------------------------
-
-std::string holidayDateText(const Holiday& h)
-{
-    if (h.month == 0)
-        return "ngày " + std::to_string(h.day) + " mọi tháng âm lịch, cả tháng nhuận";
-    const std::string calendar = h.calendar == CalendarKind::Lunar ? " âm lịch" : " dương lịch";
-    if (h.day == 0)
-        return "ngày cuối tháng " + std::to_string(h.month) + calendar;
-    std::string text = std::to_string(h.day) + "/" + std::to_string(h.month) + calendar;
-    if (h.days > 1)
-        text += ", " + std::to_string(h.days) + " ngày";
-    return text;
-}
 
 void holidays(const CommandInput& input, std::span<const std::string> words)
 {

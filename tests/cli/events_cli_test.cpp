@@ -69,9 +69,9 @@ TEST_F(EventsCli, AddListRemove)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines(r.out),
               (std::vector<std::string>{
-                  gio + "  2025-04-07  còn 37 ngày  Giỗ ông nội  (Ngày giỗ, 10/3 âm lịch năm 1985, nhắc trước 3 ngày)",
+                  gio + "  2025-04-07  còn 37 ngày  Giỗ ông nội  (Ngày giỗ, 10/3 âm lịch, năm 1985, nhắc trước 3 ngày)",
                   solar + "  2026-02-28  còn 364 ngày  Ngày cưới  (Ngày dương lịch hằng năm, 29/2 dương lịch)",
-                  leap + "  2026-03-19  còn 383 ngày  Sinh nhật mẹ  (Sinh nhật âm lịch, 1/2 nhuận âm lịch năm 2004)",
+                  leap + "  2026-03-19  còn 383 ngày  Sinh nhật mẹ  (Sinh nhật âm lịch, 1/2 nhuận âm lịch, năm 2004)",
               }));
 
     r = run({"events", "--json", "--from", "2025-04-07"});
