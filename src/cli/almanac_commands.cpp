@@ -184,13 +184,13 @@ constexpr Command kCommands[] = {
     {"day",
      "NGÀY",
      "Lịch vạn niên của một ngày dương lịch",
-     "NGÀY viết YYYY-MM-DD, từ 1900-01-31 đến 2200-02-14 (bảng âm lịch).\n",
+     "\nNGÀY viết YYYY-MM-DD, từ 1900-01-31 đến 2200-02-14 (bảng âm lịch).\n",
      {},
      runDay},
     {"lunar2solar",
      "NGÀY THÁNG NĂM | -",
      "Ngày dương lịch của một ngày âm lịch",
-     "In ngày dương lịch (YYYY-MM-DD) rồi ngày âm lịch tìm được. Năm âm lịch từ 1900\n"
+     "\nIn ngày dương lịch (YYYY-MM-DD) rồi ngày âm lịch tìm được. Năm âm lịch từ 1900\n"
      "đến 2199; khi một tháng có cả tháng thường và tháng nhuận, tháng thường được chọn.\n"
      "Với -, đọc mỗi dòng một yêu cầu NGÀY THÁNG NĂM.\n",
      {},
@@ -198,24 +198,24 @@ constexpr Command kCommands[] = {
     {"span",
      "NGÀY_A NGÀY_B | -",
      "Khoảng cách năm, tháng, ngày giữa hai ngày",
-     "Hai ngày dương lịch YYYY-MM-DD từ 0100-01-01 đến 9999-12-31, theo thứ tự nào cũng được.\n"
+     "\nHai ngày dương lịch YYYY-MM-DD từ 0100-01-01 đến 9999-12-31, theo thứ tự nào cũng được.\n"
      "Với -, đọc mỗi dòng hai ngày.\n",
      {},
      runSpan},
     {"telex",
      "CHỮ | -",
      "Đổi chữ gõ kiểu Telex sang Unicode",
-     "CHỮ là một đối số (đặt trong dấu nháy). Với -, đổi từng dòng của đầu vào chuẩn.\n",
+     "\nCHỮ là một đối số (đặt trong dấu nháy). Với -, đổi từng dòng của đầu vào chuẩn.\n",
      {},
      runTelex},
     {"vni",
      "CHỮ | -",
      "Đổi chữ gõ kiểu VNI sang Unicode",
-     "CHỮ là một đối số (đặt trong dấu nháy). Với -, đổi từng dòng của đầu vào chuẩn.\n",
+     "\nCHỮ là một đối số (đặt trong dấu nháy). Với -, đổi từng dòng của đầu vào chuẩn.\n",
      {},
      runVni},
     {"dump", "TỪ ĐẾN [--raw]", "Mỗi ngày từ TỪ đến ĐẾN một dòng JSON",
-     "TỪ và ĐẾN viết YYYY-MM-DD, từ 0100-01-01 đến 9999-12-31. Ngoài bảng âm lịch\n"
+     "\nTỪ và ĐẾN viết YYYY-MM-DD, từ 0100-01-01 đến 9999-12-31. Ngoài bảng âm lịch\n"
      "(1900-01-31..2200-02-14), các trường cần ngày âm lịch là null.\n"
      "  --raw  chữ ở dạng gõ VNI như khi lưu\n",
      kRawFlag, runDump},

@@ -43,7 +43,7 @@ struct Command {
     std::string_view name;      // "lunar2solar"
     std::string_view arguments; // "NGÀY THÁNG NĂM | -"
     std::string_view summary;   // one line in the tool's help
-    std::string_view details;   // the command's own help, lines ending in '\n'
+    std::string_view details;   // the help after the form: more forms, then a blank line and the rest
     std::span<const std::string_view> flags;
     void (*run)(const CommandInput&); // throws UsageError
     // The command has sub-commands and options with values, and reads them

@@ -38,7 +38,7 @@ void printColumns(std::ostream& out, std::string_view left, std::string_view rig
 
 void printToolHelp(std::ostream& out, std::span<const Command> commands)
 {
-    out << "lichlumo-cli: Lịch Lumo trên dòng lệnh, âm lịch 1900–2199 và lịch vạn niên của ngày.\n\n"
+    out << "lichlumo-cli: Lịch Lumo trên dòng lệnh: âm lịch 1900–2199, lịch vạn niên của ngày, ngày giỗ và sự kiện.\n\n"
            "Cách dùng:\n";
     std::size_t width = std::string_view("lichlumo-cli LỆNH --help").size();
     for (const Command& c : commands)
@@ -104,7 +104,7 @@ const Command& commandNamed(std::string_view name, std::span<const Command> comm
 void printCommandHelp(std::ostream& out, const Command& command)
 {
     out << "lichlumo-cli " << command.name << ": " << command.summary << ".\n\n"
-        << "Cách dùng:\n  lichlumo-cli " << command.name << ' ' << command.arguments << "\n\n"
+        << "Cách dùng:\n  lichlumo-cli " << command.name << ' ' << command.arguments << '\n'
         << command.details;
 }
 

@@ -14,7 +14,7 @@ namespace lumo::cli {
 namespace {
 
 constexpr std::string_view kDetails =
-    "Các ngày (YYYY-MM-DD, trong bảng âm lịch 1900-01-31..2200-02-14) nên làm VIỆC mà không kỵ nó,\n"
+    "\nCác ngày (YYYY-MM-DD, trong bảng âm lịch 1900-01-31..2200-02-14) nên làm VIỆC mà không kỵ nó,\n"
     "theo thứ tự ngày, kèm ngày Hoàng đạo hay Hắc đạo và các giờ tốt. VIỆC khớp một phần tên việc,\n"
     "không kể dấu và chữ hoa: \"cuoi hoi\" tìm được \"Cưới hỏi\", \"don tu\" tìm được \"Đơn từ\".\n"
     "\n"

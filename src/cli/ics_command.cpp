@@ -14,8 +14,9 @@ namespace lumo::cli {
 namespace {
 
 constexpr std::string_view kDetails =
-    "Lịch iCalendar (RFC 5545) có mọi ngày dương lịch của các năm TỪ_NĂM..ĐẾN_NĂM (1900–2199),\n"
-    "mỗi ngày một sự kiện cả ngày, để nhập vào lịch khác (GNOME Calendar, Thunderbird, Google, điện thoại).\n"
+    "\nLịch iCalendar (RFC 5545) có mọi lần các ngày lễ và sự kiện rơi vào các năm dương lịch\n"
+    "TỪ_NĂM..ĐẾN_NĂM (1900–2199), mỗi lần một sự kiện cả ngày, để nhập vào lịch khác\n"
+    "(GNOME Calendar, Thunderbird, Google, điện thoại).\n"
     "Nhập lại lần nữa thì sửa các sự kiện cũ, không thêm bản sao.\n"
     "\n"
     "  --holidays   các ngày lễ đang bật (xem lichlumo-cli events holidays)\n"
