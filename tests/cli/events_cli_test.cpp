@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +28,9 @@ protected:
         words.insert(words.end(), args.begin(), args.end());
         const CliRun r = run(words);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_TRUE(std::regex_match(r.out, std::regex("[0-9a-f]{8}\n"))) << r.out;
+        // The id alone: eight lowercase hexadecimal digits and the line's end.
+        EXPECT_TRUE(r.out.size() == 9 && r.out.back() == '\n' && r.out.find_first_not_of("0123456789abcdef") == 8)
+            << r.out;
         return r.out.substr(0, r.out.size() - 1);
     }
     std::string file() const { return m_home + "/lichlumo/events.txt"; }
