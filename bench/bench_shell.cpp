@@ -204,8 +204,13 @@ void BM_StartToMainWindowShown(benchmark::State& state)
 
     // Start to the window mapped, then the memory after 1 s idle.
     const auto measure = [conn, &bus](const char* path) {
-        char runtime[] = "/tmp/bench_shell.XXXXXX";
-        mkdtemp(runtime);
+        // A session's runtime folder is a tmpfs (/run/user/UID): on a disk
+        // folder the single-instance lock's sync alone would cost ~13 ms.
+        char runtime[] = "/dev/shm/bench_shell.XXXXXX";
+        if (!mkdtemp(runtime)) {
+            std::snprintf(runtime, sizeof runtime, "/tmp/bsh.XXXXXX");
+            mkdtemp(runtime);
+        }
         Run run;
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = startProgram(path, server.display, runtime, bus.address);
