@@ -1,6 +1,11 @@
 #include "art.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+
+#include <array>
 
 namespace {
 
@@ -13,6 +18,58 @@ QPixmap scaled(const QString& name)
         pixmap.setDevicePixelRatio(2.0);
     return pixmap;
 }
+
+constexpr std::array kIconSides{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, decoded only at the size asked for and not kept:
+// QIcon::addFile would decode and hold every size of every copy at once,
+// though the window and the tray each draw one or two of them.
+class ArtIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int wanted = qMax(size.width(), size.height());
+        int side = kIconSides.back();
+        for (const int candidate : kIconSides) {
+            if (candidate >= wanted) {
+                side = candidate;
+                break;
+            }
+        }
+        QImage image(QStringLiteral(":/art/icon_%1.png").arg(side));
+        if (side != wanted && wanted > 0)
+            image = image.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QSize side = QSize(rect.size() * ratio).boundedTo(QSize(kIconSides.back(), kIconSides.back()));
+        const int square = qMin(side.width(), side.height());
+        QPixmap picture = pixmap(QSize(square, square), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.center() - QPoint(shown.width() / 2, shown.height() / 2), shown), picture);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int square = qMin(qMin(size.width(), size.height()), kIconSides.back());
+        return {square, square};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : kIconSides)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ArtIconEngine; }
+    QString key() const override { return QStringLiteral("lichlumo-art"); }
+};
 
 } // namespace
 
@@ -30,10 +87,7 @@ QPixmap splash()
 
 QIcon appIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/art/icon_%1.png").arg(side), QSize(side, side));
-    return icon;
+    return QIcon(new ArtIconEngine);
 }
 
 } // namespace lumo::art
