@@ -1,19 +1,31 @@
 #include "art.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <array>
 
 namespace {
 
+// Every picture is a PNG, which QtGui reads itself: told so, the reader
+// loads no image format plugin to sniff the data.
+QImage readPng(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // Picks the @2x file on screens scaled above 1.5.
 QPixmap scaled(const QString& name)
 {
     const bool large = qApp && qApp->devicePixelRatio() > 1.5;
-    QPixmap pixmap(QStringLiteral(":/art/%1%2.png").arg(name, large ? QStringLiteral("@2x") : QString()));
+    QPixmap pixmap = QPixmap::fromImage(
+        readPng(QStringLiteral(":/art/%1%2.png").arg(name, large ? QStringLiteral("@2x") : QString())));
     if (large)
         pixmap.setDevicePixelRatio(2.0);
     return pixmap;
@@ -36,7 +48,7 @@ public:
                 break;
             }
         }
-        QImage image(QStringLiteral(":/art/icon_%1.png").arg(side));
+        QImage image = readPng(QStringLiteral(":/art/icon_%1.png").arg(side));
         if (side != wanted && wanted > 0)
             image = image.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));
@@ -78,6 +90,11 @@ namespace lumo::art {
 QPixmap skin()
 {
     return scaled(QStringLiteral("skin"));
+}
+
+QBitmap skinShape()
+{
+    return QBitmap::fromImage(readPng(QStringLiteral(":/art/skin_shape.png")));
 }
 
 QPixmap splash()

@@ -234,7 +234,11 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-        ok &= save(keyedImage(kSkinSize, scale, drawSkin), out.filePath(QStringLiteral("skin%1.png").arg(suffix)));
+        const QImage skin = keyedImage(kSkinSize, scale, drawSkin);
+        ok &= save(skin, out.filePath(QStringLiteral("skin%1.png").arg(suffix)));
+        // The window's shape, so the program never scans the skin for it.
+        if (scale == 1)
+            ok &= save(skin.createMaskFromColor(kKey, Qt::MaskInColor), out.filePath(QStringLiteral("skin_shape.png")));
         ok &= save(iconImage(102 * scale), out.filePath(QStringLiteral("splash%1.png").arg(suffix)));
     }
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})

@@ -87,7 +87,7 @@ QWidget* makeSlot(QWidget* parent)
 } // namespace
 
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener), m_skin(art::skin())
 {
     setFixedSize(kSize);
     setFont(tahomaFont());
@@ -240,7 +240,7 @@ void MainWindow::setUpTabs()
 
 void MainWindow::applyColourKey()
 {
-    SetLayeredColorKey(this, kColourKey);
+    SetLayeredColorKey(this, art::skinShape());
     lower();
 }
 
@@ -285,7 +285,7 @@ void MainWindow::askToQuit()
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, art::skin());
+    painter.drawPixmap(0, 0, m_skin);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -86,6 +87,7 @@ private:
     void putAway();
 
     UrlOpener& m_urlOpener;
+    QPixmap m_skin;
     TabStrip* m_tabMain = nullptr;
     UniButton* m_name1 = nullptr;
     UniButton* m_cmdquit = nullptr;
