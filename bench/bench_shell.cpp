@@ -2,7 +2,7 @@
 // window mapped on the X server, and its resident memory once idle, side by
 // side with an empty Qt window of the same size started the same way in the
 // same run, on a private session bus. Needs an X server: uses $DISPLAY, or
-// starts a private Xvfb.
+// starts a private Xvfb with a trayer notification area.
 // Each iteration starts both, in turns (the program first in even
 // iterations, the empty window first in odd ones), so a busy machine slows
 // both alike. Reported time: the program's mean, process start to the window
@@ -65,6 +65,45 @@ struct Xvfb {
             display = ":" + number;
     }
     ~Xvfb()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// A notification area on the private server, as a desktop has one: without
+// any the program starts in its no-tray mode and shows a notice, which the
+// idle memory would count. Missing trayer leaves it so.
+struct TrayHost {
+    pid_t pid = 0;
+    explicit TrayHost(const std::string& display)
+    {
+        pid = fork();
+        if (pid == 0) {
+            setenv("DISPLAY", display.c_str(), 1);
+            execlp("trayer", "trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                   "--SetDockType", "true", "--transparent", "false", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Ready once it owns the tray selection (within 2 s, or never).
+        xcb_connection_t* conn = xcb_connect(display.c_str(), nullptr);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, 19, "_NET_SYSTEM_TRAY_S0"), nullptr);
+        for (int i = 0; atom && i < 200; ++i) {
+            xcb_get_selection_owner_reply_t* owner =
+                xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, atom->atom), nullptr);
+            const bool owned = owner && owner->owner != XCB_NONE;
+            std::free(owner);
+            if (owned)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::free(atom);
+        xcb_disconnect(conn);
+    }
+    ~TrayHost()
     {
         if (pid > 0) {
             kill(pid, SIGTERM);
@@ -183,8 +222,9 @@ struct Run {
 
 void BM_StartToMainWindowShown(benchmark::State& state)
 {
-    // One server for every repetition of the process.
+    // One server (and its tray) for every repetition of the process.
     static const Xvfb server;
+    static const std::unique_ptr<TrayHost> tray = server.pid > 0 ? std::make_unique<TrayHost>(server.display) : nullptr;
     xcb_connection_t* conn = xcb_connect(server.display.c_str(), nullptr);
     if (xcb_connection_has_error(conn)) {
         xcb_disconnect(conn);
