@@ -99,7 +99,6 @@ MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     setPalette(pal);
     createControls();
     createFrames();
-    createAboutPanel();
 }
 
 GradientPanel* MainWindow::tailieu() const
@@ -267,6 +266,9 @@ void MainWindow::switchView()
 {
     const int tab = m_tabMain->selectedTab();
     const ViewSwitch change = viewSwitchOf(tab);
+    // The about panel is made when first shown: the start-up never shows it.
+    if (tab == 7 && !m_links[0])
+        createAboutPanel();
     for (const Frame f : change.shown)
         frame(f)->show();
     for (const Frame f : change.hidden)

@@ -67,7 +67,8 @@ public:
     UniButton* name1() const { return m_name1; }
     UniButton* cmdquit() const { return m_cmdquit; }
     UniLabel* lblStatus() const { return m_lblStatus; }
-    UniLabel* linkLabel(int index) const { return m_links.at(index); } // Label4..Label6 as 0..2
+    // Label4..Label6 as 0..2; they exist once tab 7 has been shown.
+    UniLabel* linkLabel(int index) const { return m_links.at(index); }
 
 signals:
     void quitConfirmed();
