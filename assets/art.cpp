@@ -38,6 +38,9 @@ constexpr std::array kIconSides{16, 22, 24, 32, 48, 64, 128, 256};
 // though the window and the tray each draw one or two of them.
 class ArtIconEngine : public QIconEngine {
 public:
+    // `largestListed`: the biggest side availableSizes() names.
+    explicit ArtIconEngine(int largestListed) : m_largestListed(largestListed) {}
+
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const int wanted = qMax(size.width(), size.height());
@@ -74,13 +77,18 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int side : kIconSides)
-            sizes << QSize(side, side);
+        for (const int side : kIconSides) {
+            if (side <= m_largestListed)
+                sizes << QSize(side, side);
+        }
         return sizes;
     }
 
-    QIconEngine* clone() const override { return new ArtIconEngine; }
+    QIconEngine* clone() const override { return new ArtIconEngine(m_largestListed); }
     QString key() const override { return QStringLiteral("lichlumo-art"); }
+
+private:
+    int m_largestListed;
 };
 
 } // namespace
@@ -104,7 +112,12 @@ QPixmap splash()
 
 QIcon appIcon()
 {
-    return QIcon(new ArtIconEngine);
+    return QIcon(new ArtIconEngine(kIconSides.back()));
+}
+
+QIcon windowIcon()
+{
+    return QIcon(new ArtIconEngine(64));
 }
 
 } // namespace lumo::art

@@ -17,5 +17,11 @@ QBitmap skinShape();
 QPixmap splash();
 // The window and tray icon, every size, each decoded when drawn.
 QIcon appIcon();
+// The same icon for a window's frame, task bar and switcher: lists the sizes
+// up to 64 px only, since X copies every size listed into the window's icon
+// property when the window is made (the 128 and 256 px ones took most of the
+// main window's first show), and desktops draw bigger icons from the
+// installed theme icon.
+QIcon windowIcon();
 
 } // namespace lumo::art

@@ -93,7 +93,7 @@ MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
     setAccessibleName(QStringLiteral("Lịch Lumo"));
-    setWindowIcon(art::appIcon());
+    setWindowIcon(art::windowIcon());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(kColourKey));
     setPalette(pal);
