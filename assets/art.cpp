@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <array>
 
@@ -95,9 +96,18 @@ private:
 
 namespace lumo::art {
 
-QPixmap skin()
+QImage skin()
 {
-    return scaled(QStringLiteral("skin"));
+    if (qApp && qApp->devicePixelRatio() > 1.5) {
+        QImage large = readPng(QStringLiteral(":/art/skin@2x.png"));
+        large.setDevicePixelRatio(2.0);
+        return large;
+    }
+    const QResource data(QStringLiteral(":/art/skin.rgb32"));
+    constexpr QSize size(514, 421);
+    if (data.compressionAlgorithm() != QResource::NoCompression || data.size() != size.width() * size.height() * 4)
+        return {};
+    return QImage(data.data(), size.width(), size.height(), QImage::Format_RGB32);
 }
 
 QBitmap skinShape()

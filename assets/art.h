@@ -2,14 +2,16 @@
 
 #include <QBitmap>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 // The program's pictures, drawn at build time by art/draw_art.cpp. Pixmaps
 // carry their 2x version for scaled screens.
 namespace lumo::art {
 
-// 514 x 421 skin of the main window; pure red is see-through.
-QPixmap skin();
+// 514 x 421 skin of the main window; pure red is see-through. At 1x it is
+// the program's own read-only data, used in place without decoding.
+QImage skin();
 // The skin's key-red pixels, found when the skin was drawn, as the window
 // mask that cuts them out (logical pixels, whatever the screen's scale).
 QBitmap skinShape();

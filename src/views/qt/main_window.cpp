@@ -287,7 +287,7 @@ void MainWindow::askToQuit()
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_skin);
+    painter.drawImage(0, 0, m_skin);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

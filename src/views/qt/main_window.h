@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -88,7 +88,7 @@ private:
     void putAway();
 
     UrlOpener& m_urlOpener;
-    QPixmap m_skin;
+    QImage m_skin;
     TabStrip* m_tabMain = nullptr;
     UniButton* m_name1 = nullptr;
     UniButton* m_cmdquit = nullptr;
