@@ -1,26 +1,118 @@
 #include "art.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QResource>
+
+#include <array>
 
 namespace {
+
+// Every picture is a PNG, which QtGui reads itself: told so, the reader
+// loads no image format plugin to sniff the data.
+QImage readPng(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 // Picks the @2x file on screens scaled above 1.5.
 QPixmap scaled(const QString& name)
 {
     const bool large = qApp && qApp->devicePixelRatio() > 1.5;
-    QPixmap pixmap(QStringLiteral(":/art/%1%2.png").arg(name, large ? QStringLiteral("@2x") : QString()));
+    QPixmap pixmap = QPixmap::fromImage(
+        readPng(QStringLiteral(":/art/%1%2.png").arg(name, large ? QStringLiteral("@2x") : QString())));
     if (large)
         pixmap.setDevicePixelRatio(2.0);
     return pixmap;
 }
 
+constexpr std::array kIconSides{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, decoded only at the size asked for and not kept:
+// QIcon::addFile would decode and hold every size of every copy at once,
+// though the window and the tray each draw one or two of them.
+class ArtIconEngine : public QIconEngine {
+public:
+    // `largestListed`: the biggest side availableSizes() names.
+    explicit ArtIconEngine(int largestListed) : m_largestListed(largestListed) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int wanted = qMax(size.width(), size.height());
+        int side = kIconSides.back();
+        for (const int candidate : kIconSides) {
+            if (candidate >= wanted) {
+                side = candidate;
+                break;
+            }
+        }
+        QImage image = readPng(QStringLiteral(":/art/icon_%1.png").arg(side));
+        if (side != wanted && wanted > 0)
+            image = image.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QSize side = QSize(rect.size() * ratio).boundedTo(QSize(kIconSides.back(), kIconSides.back()));
+        const int square = qMin(side.width(), side.height());
+        QPixmap picture = pixmap(QSize(square, square), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.center() - QPoint(shown.width() / 2, shown.height() / 2), shown), picture);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int square = qMin(qMin(size.width(), size.height()), kIconSides.back());
+        return {square, square};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : kIconSides) {
+            if (side <= m_largestListed)
+                sizes << QSize(side, side);
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ArtIconEngine(m_largestListed); }
+    QString key() const override { return QStringLiteral("lichlumo-art"); }
+
+private:
+    int m_largestListed;
+};
+
 } // namespace
 
 namespace lumo::art {
 
-QPixmap skin()
+QImage skin()
 {
-    return scaled(QStringLiteral("skin"));
+    if (qApp && qApp->devicePixelRatio() > 1.5) {
+        QImage large = readPng(QStringLiteral(":/art/skin@2x.png"));
+        large.setDevicePixelRatio(2.0);
+        return large;
+    }
+    const QResource data(QStringLiteral(":/art/skin.rgb32"));
+    constexpr QSize size(514, 421);
+    if (data.compressionAlgorithm() != QResource::NoCompression || data.size() != size.width() * size.height() * 4)
+        return {};
+    return QImage(data.data(), size.width(), size.height(), QImage::Format_RGB32);
+}
+
+QBitmap skinShape()
+{
+    return QBitmap::fromImage(readPng(QStringLiteral(":/art/skin_shape.png")));
 }
 
 QPixmap splash()
@@ -30,10 +122,12 @@ QPixmap splash()
 
 QIcon appIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/art/icon_%1.png").arg(side), QSize(side, side));
-    return icon;
+    return QIcon(new ArtIconEngine(kIconSides.back()));
+}
+
+QIcon windowIcon()
+{
+    return QIcon(new ArtIconEngine(64));
 }
 
 } // namespace lumo::art

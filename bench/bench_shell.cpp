@@ -2,10 +2,14 @@
 // window mapped on the X server, and its resident memory once idle, side by
 // side with an empty Qt window of the same size started the same way in the
 // same run, on a private session bus. Needs an X server: uses $DISPLAY, or
-// starts a private Xvfb.
-// Reported time: process start to the window mapped; rss_mb: after 1 s
-// idle; empty_*: the empty window's; time_ratio and rss_ratio: the
-// program's over the empty window's (targets: 1.5 and 1.3).
+// starts a private Xvfb with a trayer notification area.
+// Each iteration starts both, in turns (the program first in even
+// iterations, the empty window first in odd ones), so a busy machine slows
+// both alike. Reported time: the program's mean, process start to the window
+// mapped; ms and rss_mb (after 1 s idle): the program's medians; empty_*:
+// the empty window's; time_ratio and rss_ratio: the medians of the
+// iterations' ratios (targets: 1.5 and 1.3), with the quartiles of the time
+// ratio in time_ratio_q1 and time_ratio_q3.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +25,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,13 +55,55 @@ struct Xvfb {
             _exit(127);
         }
         close(fds[1]);
-        char buf[16] = {};
-        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        // The number may come in pieces before its line feed.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
-        if (n > 0)
-            display = ":" + std::string(buf, static_cast<size_t>(n - 1));
+        if (!number.empty())
+            display = ":" + number;
     }
     ~Xvfb()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// A notification area on the private server, as a desktop has one: without
+// any the program starts in its no-tray mode and shows a notice, which the
+// idle memory would count. Missing trayer leaves it so.
+struct TrayHost {
+    pid_t pid = 0;
+    explicit TrayHost(const std::string& display)
+    {
+        pid = fork();
+        if (pid == 0) {
+            setenv("DISPLAY", display.c_str(), 1);
+            execlp("trayer", "trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                   "--SetDockType", "true", "--transparent", "false", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Ready once it owns the tray selection (within 2 s, or never).
+        xcb_connection_t* conn = xcb_connect(display.c_str(), nullptr);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, 19, "_NET_SYSTEM_TRAY_S0"), nullptr);
+        for (int i = 0; atom && i < 200; ++i) {
+            xcb_get_selection_owner_reply_t* owner =
+                xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, atom->atom), nullptr);
+            const bool owned = owner && owner->owner != XCB_NONE;
+            std::free(owner);
+            if (owned)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::free(atom);
+        xcb_disconnect(conn);
+    }
+    ~TrayHost()
     {
         if (pid > 0) {
             kill(pid, SIGTERM);
@@ -100,10 +147,12 @@ struct SessionBus {
     }
 };
 
-pid_t startProgram(const char* path, const std::string& runtimeDir, const std::string& busAddress)
+pid_t startProgram(const char* path, const std::string& display, const std::string& runtimeDir,
+                   const std::string& busAddress)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        setenv("DISPLAY", display.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
@@ -150,11 +199,35 @@ double residentMb(pid_t pid)
     return 0;
 }
 
+// The middle value; the mean of the two middle ones for an even count.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double quartile(std::vector<double> values, int which)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return which == 1 ? median({values.begin(), values.begin() + static_cast<long>(n / 2)})
+                      : median({values.begin() + static_cast<long>((n + 1) / 2), values.end()});
+}
+
+struct Run {
+    double seconds = -1;
+    double rssMb = 0;
+};
+
 void BM_StartToMainWindowShown(benchmark::State& state)
 {
-    Xvfb server;
+    // One server (and its tray) for every repetition of the process.
+    static const Xvfb server;
+    static const std::unique_ptr<TrayHost> tray = server.pid > 0 ? std::make_unique<TrayHost>(server.display) : nullptr;
     xcb_connection_t* conn = xcb_connect(server.display.c_str(), nullptr);
     if (xcb_connection_has_error(conn)) {
+        xcb_disconnect(conn);
         state.SkipWithError("no X server");
         return;
     }
@@ -162,24 +235,25 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(conn, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(conn);
-    setenv("DISPLAY", server.display.c_str(), 1);
     const SessionBus bus;
     if (bus.address.empty()) {
+        xcb_disconnect(conn);
         state.SkipWithError("no session bus");
         return;
     }
 
-    struct Run {
-        double seconds = -1;
-        double rssMb = 0;
-    };
     // Start to the window mapped, then the memory after 1 s idle.
     const auto measure = [conn, &bus](const char* path) {
-        char runtime[] = "/tmp/bench_shell.XXXXXX";
-        mkdtemp(runtime);
+        // A session's runtime folder is a tmpfs (/run/user/UID): on a disk
+        // folder the single-instance lock's sync alone would cost ~13 ms.
+        char runtime[] = "/dev/shm/bench_shell.XXXXXX";
+        if (!mkdtemp(runtime)) {
+            std::snprintf(runtime, sizeof runtime, "/tmp/bsh.XXXXXX");
+            mkdtemp(runtime);
+        }
         Run run;
         const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = startProgram(path, runtime, bus.address);
+        const pid_t pid = startProgram(path, server.display, runtime, bus.address);
         if (waitForMainWindow(conn))
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -190,31 +264,43 @@ void BM_StartToMainWindowShown(benchmark::State& state)
         return run;
     };
 
-    Run program{0, 0};
-    Run empty{0, 0};
+    std::vector<double> programMs, programMb, emptyMs, emptyMb, timeRatios, rssRatios;
+    bool programFirst = true;
     for (auto _ : state) {
-        const Run one = measure(LICHLUMO_PATH);
-        state.SetIterationTime(std::max(one.seconds, 0.0));
-        state.PauseTiming();
-        const Run yardstick = measure(EMPTY_WINDOW_PATH);
-        state.ResumeTiming();
+        Run one;
+        Run yardstick;
+        if (programFirst) {
+            one = measure(LICHLUMO_PATH);
+            yardstick = measure(EMPTY_WINDOW_PATH);
+        } else {
+            yardstick = measure(EMPTY_WINDOW_PATH);
+            one = measure(LICHLUMO_PATH);
+        }
+        programFirst = !programFirst;
         if (one.seconds < 0 || yardstick.seconds < 0) {
             state.SkipWithError("a window was never shown");
             break;
         }
-        program.seconds += one.seconds;
-        program.rssMb += one.rssMb;
-        empty.seconds += yardstick.seconds;
-        empty.rssMb += yardstick.rssMb;
+        state.SetIterationTime(one.seconds);
+        programMs.push_back(one.seconds * 1000);
+        programMb.push_back(one.rssMb);
+        emptyMs.push_back(yardstick.seconds * 1000);
+        emptyMb.push_back(yardstick.rssMb);
+        timeRatios.push_back(one.seconds / yardstick.seconds);
+        rssRatios.push_back(one.rssMb / yardstick.rssMb);
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["rss_mb"] = program.rssMb / runs;
-    state.counters["empty_ms"] = empty.seconds * 1000 / runs;
-    state.counters["empty_rss_mb"] = empty.rssMb / runs;
-    state.counters["time_ratio"] = program.seconds / empty.seconds;
-    state.counters["rss_ratio"] = program.rssMb / empty.rssMb;
     xcb_disconnect(conn);
+    if (timeRatios.empty())
+        return;
+    state.counters["ms"] = median(programMs);
+    state.counters["rss_mb"] = median(programMb);
+    state.counters["empty_ms"] = median(emptyMs);
+    state.counters["empty_rss_mb"] = median(emptyMb);
+    state.counters["time_ratio"] = median(timeRatios);
+    state.counters["time_ratio_q1"] = quartile(timeRatios, 1);
+    state.counters["time_ratio_q3"] = quartile(timeRatios, 3);
+    state.counters["rss_ratio"] = median(rssRatios);
 }
-BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

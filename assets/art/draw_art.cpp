@@ -4,6 +4,7 @@
 // Every picture is drawn at 1x and 2x so it stays crisp on scaled screens.
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -210,6 +211,17 @@ QImage keyedImage(QSize size, int scale, Paint paint)
     return keyed;
 }
 
+// The pixels as they lie in memory, for the program to use in place.
+bool saveRaw(const QImage& image, const QString& path)
+{
+    QFile file(path);
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes)
+        return true;
+    std::fprintf(stderr, "draw_art: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 bool save(const QImage& image, const QString& path)
 {
     if (image.save(path))
@@ -234,7 +246,14 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-        ok &= save(keyedImage(kSkinSize, scale, drawSkin), out.filePath(QStringLiteral("skin%1.png").arg(suffix)));
+        const QImage skin = keyedImage(kSkinSize, scale, drawSkin);
+        ok &= save(skin, out.filePath(QStringLiteral("skin%1.png").arg(suffix)));
+        // At 1x the program draws the skin straight from its own data (no
+        // decoding) and takes the window's shape from the mask.
+        if (scale == 1) {
+            ok &= saveRaw(skin, out.filePath(QStringLiteral("skin.rgb32")));
+            ok &= save(skin.createMaskFromColor(kKey, Qt::MaskInColor), out.filePath(QStringLiteral("skin_shape.png")));
+        }
         ok &= save(iconImage(102 * scale), out.filePath(QStringLiteral("splash%1.png").arg(suffix)));
     }
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})

@@ -221,7 +221,7 @@ void Application::showEventsWindow()
         m_eventStore = std::make_unique<EventStore>(m_eventFiles, folder);
         const Clock& clock = m_toolServices ? m_toolServices->clock : m_systemClock;
         m_eventsWindow = std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, clock);
-        m_eventsWindow->setWindowIcon(art::appIcon());
+        m_eventsWindow->setWindowIcon(art::windowIcon());
         connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, [this] {
             if (m_reminders)
                 m_reminders->checkSoon();

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace lumo {
 
@@ -38,10 +38,13 @@ signals:
     void secondStart();
 
 private:
+    void listen();
+
     QString m_lockPath;
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_serverFd = -1;
+    QSocketNotifier* m_server = nullptr;
 };
 
 } // namespace lumo

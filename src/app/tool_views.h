@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QTime>
+
+#include <optional>
 
 #include "tools/tool_services.h"
 
@@ -13,22 +16,24 @@ class SysTray;
 class TimedActionView;
 
 // The biorhythm and timed-action views placed in their frames of the main
-// window, with the tray's tool items and the biorhythm tab's preparation
-// wired to them. The biorhythm view is made the first time its tab (or a
-// caller) needs it; the timed action, which runs from start, at once. With a
-// notifier, the timed action's news reach a user who cannot see the window
-// (TimedActionNotices).
+// window, with the tray's tool items and the tabs' preparations wired to
+// them. Each view is made the first time its tab, a tray item or a caller
+// needs it: nothing of either shows at start, and the timed action's timers
+// run only once armed in its view. With a notifier, the timed action's news
+// reach a user who cannot see the window (TimedActionNotices).
 class ToolViews : public QObject {
     Q_OBJECT
 
 public:
     ToolViews(MainWindow& window, SysTray& tray, ToolServices services, Notifier* notifier);
 
-    // Start-up step 17: the timed action's defaults.
+    // Start-up step 17: the timed action's defaults, with the clock's time
+    // of now, applied when the view is made if it is not yet.
     void applyStartupDefaults();
 
     BioView* bioView();
-    TimedActionView* timedAction() const { return m_timedAction; }
+    TimedActionView* timedAction();
+    bool hasTimedAction() const { return m_timedAction != nullptr; }
 
 signals:
     // The timed action wants to be seen: the main window on its tab.
@@ -36,6 +41,9 @@ signals:
 
 private:
     MainWindow& m_window;
+    ToolServices m_services;
+    Notifier* m_notifier;
+    std::optional<QTime> m_startupTime;
     BioView* m_bio = nullptr;
     TimedActionView* m_timedAction = nullptr;
 };

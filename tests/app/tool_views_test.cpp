@@ -66,6 +66,19 @@ TEST_F(ToolWiring, ViewsSitInTheirFramesAndStartUpSetsTheDefaults)
     EXPECT_EQ(views->timedAction()->t2()->text(), QStringLiteral("5"));
 }
 
+TEST_F(ToolWiring, TheTimedActionIsMadeOnItsTabWithTheStartUpsTime)
+{
+    ASSERT_TRUE(app.start());
+    EXPECT_FALSE(app.toolViews()->hasTimedAction()) << "nothing of it shows at start";
+    fakes.clock.current = QDateTime(QDate(2007, 2, 17), QTime(9, 40));
+    app.mainWindow()->tabMain()->setSelectedTab(5);
+    ASSERT_TRUE(app.toolViews()->hasTimedAction());
+    EXPECT_TRUE(timedAction()->isVisibleTo(app.mainWindow()));
+    EXPECT_EQ(timedAction()->t1()->text(), QStringLiteral("7")) << "the hour of the start-up, not of the first visit";
+    EXPECT_EQ(timedAction()->t2()->text(), QStringLiteral("5"));
+    EXPECT_FALSE(timedAction()->timer().isActive()) << "nothing armed, nothing ticking";
+}
+
 TEST_F(ToolWiring, TrayToolItemsReachTheTools)
 {
     ASSERT_TRUE(app.start());

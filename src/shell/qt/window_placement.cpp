@@ -1,7 +1,6 @@
 #include "shell/qt/window_placement.h"
 
 #include <QBitmap>
-#include <QImage>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,12 +23,9 @@ void SetTopMost(QWidget* window, bool topMost)
         window->raise();
 }
 
-void SetLayeredColorKey(QWidget* window, QRgb key)
+void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels)
 {
-    QImage background(window->size(), QImage::Format_RGB32);
-    background.fill(Qt::black);
-    window->render(&background, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    window->setMask(QBitmap::fromImage(background.createMaskFromColor(key, Qt::MaskInColor)));
+    window->setMask(keyPixels);
 }
 
 } // namespace lumo

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QRgb>
-
+class QBitmap;
 class QWidget;
 
 namespace lumo {
@@ -10,9 +9,10 @@ namespace lumo {
 // shows it if hidden, without activating it.
 void SetTopMost(QWidget* window, bool topMost);
 
-// Makes every pixel of exactly `key` in the window's own background (its
-// skin, without the child controls) see-through and click-through. Nothing
-// else becomes translucent. Call again when the background changes.
-void SetLayeredColorKey(QWidget* window, QRgb key);
+// Makes the pixels of the window's skin that are exactly its key colour
+// see-through and click-through, given as the mask the skin's drawing made of
+// them (QImage::createMaskFromColor, Qt::MaskInColor). Nothing else becomes
+// translucent. Call again when the skin changes.
+void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels);
 
 } // namespace lumo

@@ -238,16 +238,15 @@ void TimedActionView::createMessageBox()
     m_txtMain->setPlainText(QStringLiteral("Tin....\n"));
 }
 
-void TimedActionView::applyStartupDefaults()
+void TimedActionView::applyStartupDefaults(const QTime& startupTime)
 {
     m_optForce->setValue(true);
     m_scheduler.setShutdownMode(ShutdownMode::Shutdown);
     m_optAlarm->setValue(true);
     chooseAction(TimedAction::Alarm);
     m_txtMain->setEnabled(true);
-    const QTime now = m_services.clock.now().time();
-    m_t1->setText(QString::number(now.hour()));
-    m_t2->setText(QString::number(now.minute()));
+    m_t1->setText(QString::number(startupTime.hour()));
+    m_t2->setText(QString::number(startupTime.minute()));
 }
 
 void TimedActionView::releaseMemoryFromMenu()

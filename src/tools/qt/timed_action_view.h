@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,8 +30,8 @@ public:
     TimedActionView(ToolServices services, QWidget* parent = nullptr);
 
     // Start-up step 17: shut down as the power action, the alarm chosen, the
-    // message box enabled, the clock's hour and minute in the boxes.
-    void applyStartupDefaults();
+    // message box enabled, the hour and minute of `startupTime` in the boxes.
+    void applyStartupDefaults(const QTime& startupTime);
     // The tray's memory item: the tools page alone, then a release.
     void releaseMemoryFromMenu();
 

@@ -193,9 +193,14 @@ void CalendarView::showGrid()
 
 void CalendarView::FillYearList(int currentYear)
 {
-    m_cmbYear->clear();
+    // In one insertion: item by item, each of the 151 years went through
+    // the list's model, view and completer on its own.
+    QStringList years;
+    years.reserve(kLastListYear - kFirstListYear + 1);
     for (int y = kFirstListYear; y <= kLastListYear; ++y)
-        m_cmbYear->addItem(QString::number(y));
+        years << QString::number(y);
+    m_cmbYear->clear();
+    m_cmbYear->addItems(years);
     m_state.selYear = currentYear;
     setYearListText(QString::number(currentYear));
 }

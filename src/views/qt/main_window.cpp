@@ -87,19 +87,18 @@ QWidget* makeSlot(QWidget* parent)
 } // namespace
 
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener), m_skin(art::skin())
 {
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
     setAccessibleName(QStringLiteral("Lịch Lumo"));
-    setWindowIcon(art::appIcon());
+    setWindowIcon(art::windowIcon());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(kColourKey));
     setPalette(pal);
     createControls();
     createFrames();
-    createAboutPanel();
 }
 
 GradientPanel* MainWindow::tailieu() const
@@ -240,7 +239,7 @@ void MainWindow::setUpTabs()
 
 void MainWindow::applyColourKey()
 {
-    SetLayeredColorKey(this, kColourKey);
+    SetLayeredColorKey(this, art::skinShape());
     lower();
 }
 
@@ -267,6 +266,9 @@ void MainWindow::switchView()
 {
     const int tab = m_tabMain->selectedTab();
     const ViewSwitch change = viewSwitchOf(tab);
+    // The about panel is made when first shown: the start-up never shows it.
+    if (tab == 7 && !m_links[0])
+        createAboutPanel();
     for (const Frame f : change.shown)
         frame(f)->show();
     for (const Frame f : change.hidden)
@@ -285,7 +287,7 @@ void MainWindow::askToQuit()
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, art::skin());
+    painter.drawImage(0, 0, m_skin);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

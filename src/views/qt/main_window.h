@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -66,7 +67,8 @@ public:
     UniButton* name1() const { return m_name1; }
     UniButton* cmdquit() const { return m_cmdquit; }
     UniLabel* lblStatus() const { return m_lblStatus; }
-    UniLabel* linkLabel(int index) const { return m_links.at(index); } // Label4..Label6 as 0..2
+    // Label4..Label6 as 0..2; they exist once tab 7 has been shown.
+    UniLabel* linkLabel(int index) const { return m_links.at(index); }
 
 signals:
     void quitConfirmed();
@@ -86,6 +88,7 @@ private:
     void putAway();
 
     UrlOpener& m_urlOpener;
+    QImage m_skin;
     TabStrip* m_tabMain = nullptr;
     UniButton* m_name1 = nullptr;
     UniButton* m_cmdquit = nullptr;

@@ -30,7 +30,8 @@ UniLabel* addLine(QWidget* parent, const char* caption, const QFont& font, const
 
 } // namespace
 
-Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+Splash::Splash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_picture(art::splash())
 {
     setFixedSize(kSize);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -45,7 +46,7 @@ void Splash::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawPixmap(QRect(8, (height() - 102) / 2, 102, 102), art::splash());
+    p.drawPixmap(QRect(8, (height() - 102) / 2, 102, 102), m_picture);
     p.fillRect(kTextLeft, kLineY, kTextWidth, 1, QColor(200, 170, 110));
     p.setPen(QColor(120, 120, 120));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -37,7 +37,7 @@ protected:
     TimedActionViewTest() : view(fakes.services())
     {
         fakes.clock.current = QDateTime(QDate(2024, 3, 15), QTime(7, 4, 58));
-        view.applyStartupDefaults();
+        view.applyStartupDefaults(fakes.clock.now().time());
         view.show();
     }
 
