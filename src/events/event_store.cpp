@@ -82,11 +82,7 @@ std::string setAsideMessage(const StoreReading& reading, const std::string& file
 
 std::string eventsFolder(const char* xdgDataHome, const char* home)
 {
-    if (xdgDataHome && xdgDataHome[0] == '/')
-        return std::string(xdgDataHome) + "/lichlumo";
-    if (home && home[0] == '/')
-        return std::string(home) + "/.local/share/lichlumo";
-    return {};
+    return xdgFolder(xdgDataHome, home, ".local/share");
 }
 
 } // namespace lumo

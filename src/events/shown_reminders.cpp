@@ -90,11 +90,7 @@ std::set<std::string> parseShownReminders(std::string_view bytes)
 
 std::string reminderRecordFolder(const char* xdgStateHome, const char* home)
 {
-    if (xdgStateHome && xdgStateHome[0] == '/')
-        return std::string(xdgStateHome) + "/lichlumo";
-    if (home && home[0] == '/')
-        return std::string(home) + "/.local/state/lichlumo";
-    return {};
+    return xdgFolder(xdgStateHome, home, ".local/state");
 }
 
 } // namespace lumo
