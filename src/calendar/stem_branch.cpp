@@ -50,7 +50,7 @@ bool IsLeapYear(int year)
     return isLeapYear(year);
 }
 
-int WeekdayOf(int day, int month, int year, int /*century*/)
+int WeekdayOf(int day, int month, int year, int)
 {
     if (month < 1 || month > 12)
         return 0;
