@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calendar/lunar.h"
+#include "shell/typed_lunar_date.h"
 
 using namespace lumo;
 

@@ -1,17 +1,10 @@
 #include "almanac/day_officer.h"
 
+#include "calendar/serial_day.h"
 #include "calendar/solar_terms.h"
 #include "calendar/stem_branch.h"
 
 namespace lumo {
-namespace {
-
-constexpr int floorMod(int a, int b)
-{
-    return (a % b + b) % b;
-}
-
-} // namespace
 
 std::string_view Trucdate(DateValue date)
 {

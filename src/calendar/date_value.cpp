@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calendar/calendar_error.h"
+#include "calendar/serial_day.h"
 
 namespace lumo {
 namespace {
@@ -13,11 +14,6 @@ namespace {
 constexpr int kMinYear = 100;
 constexpr int kMaxYear = 9999;
 constexpr const char* kOutsideRange = "date outside 0100-01-01..9999-12-31";
-
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
 // days_from_civil), month in [1, 12]; a day past the month's end counts on.
@@ -53,17 +49,6 @@ static_assert(civilFromDays(kFirstSerial - kSerialOf1970) == CivilDate{100, 1, 1
 static_assert(civilFromDays(-719468) == CivilDate{0, 3, 1});
 static_assert(civilFromDays(std::int64_t{INT32_MIN} - kSerialOf1970).year < -5'000'000);
 
-bool isLeap(int year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int lastDayOfMonth(int year, int month)
-{
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeap(year) ? 29 : kDays[month - 1];
-}
-
 // Moves year/month and clamps the day to the target month's end.
 DateValue shiftMonths(DateValue value, long long months)
 {
@@ -73,7 +58,7 @@ DateValue shiftMonths(DateValue value, long long months)
         throw RangeError(kOutsideRange);
     const int year = static_cast<int>(total / 12);
     const int month = static_cast<int>(total % 12) + 1;
-    const int day = std::min(c.day, lastDayOfMonth(year, month));
+    const int day = std::min(c.day, daysInMonth(year, month));
     const double timeOfDay = value.serial() - std::floor(value.serial());
     return DateValue(serialFromCivil({year, month, day}) + timeOfDay);
 }
@@ -200,7 +185,7 @@ DateValue parseIsoDate(const std::string& text)
     const int year = digits(0, 4);
     const int month = digits(5, 2);
     const int day = digits(8, 2);
-    if (year < kMinYear || month < 1 || month > 12 || day < 1 || day > lastDayOfMonth(year, month))
+    if (year < kMinYear || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         throw RangeError("'" + text + "' is not a date of 0100-01-01..9999-12-31");
     return DateValue(serialFromCivil({year, month, day}));
 }

@@ -7,7 +7,6 @@
 
 #include "calendar/calendar_error.h"
 #include "calendar/lunar_table.h"
-#include "shell/typed_number.h"
 
 namespace lumo {
 namespace {
@@ -92,27 +91,6 @@ std::size_t monthIndexOf(int offset)
     return i;
 }
 
-// A request text as the walk compares it: plain decimal, no sign, blank or
-// leading zero.
-bool isPlainDecimal(std::string_view text)
-{
-    if (text.empty() || (text.size() > 1 && text.front() == '0'))
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// The numeric value of a request text: a whole number, blanks around it allowed.
-int numberOf(std::string_view text, std::string_view what)
-{
-    const std::optional<int> value = wholeNumber(text);
-    if (!value)
-        throw InputError("the lunar " + std::string(what) + " '" + std::string(text) + "' is not a whole number");
-    return *value;
-}
-
 } // namespace
 
 std::string_view leapMark(const LunarDate& date)
@@ -150,41 +128,36 @@ std::string TransLu(DateValue date)
 }
 
 // Same outcome as walking forward one solar day at a time from the date built
-// from the three numbers and comparing TransLu texts, without the walk: the
+// from the three numbers and comparing lunar dates, without the walk: the
 // first candidate at or after the start wins, the regular month before its
 // leap month, and a walk that finds nothing stops as not found at the next
 // lunar year, or fails at the end of the table first. A start before the
 // table walks from the table's first day, so lunar month 1 of 1900 is found.
-DateValue TransSolar(std::string_view day, std::string_view month, std::string_view year)
+DateValue firstSolarOfLunar(int day, int month, int year, LunarMatch match)
 {
-    const int d = numberOf(day, "day");
-    const int m = numberOf(month, "month");
-    const int y = numberOf(year, "year");
-    const std::string asked = std::string(day) + "/" + std::string(month) + "/" + std::string(year);
-    if (y < kFirstLunarYear || y > kLastLunarYear)
+    const std::string asked = std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
+    if (year < kFirstLunarYear || year > kLastLunarYear)
         throw RangeError("the lunar year of " + asked + " is outside the lunar calendar 1900..2199");
-    // The start may lie far outside the date type ("1/-999999999/1900"):
-    // only where it falls against the table matters.
-    const std::int64_t startSerial = normalisedSerial(y, m, d);
+    // The start may lie far outside the date type (1/-999999999/1900): only
+    // where it falls against the table matters.
+    const std::int64_t startSerial = normalisedSerial(year, month, day);
     if (startSerial > kLastDaySerial)
         throw RangeError("the search for lunar " + asked + " starts after the end of the lunar calendar (2200-02-14)");
     const int walkFrom = static_cast<int>(std::max<std::int64_t>(startSerial - kFirstDaySerial, 0));
 
-    const bool canMatch =
-        isPlainDecimal(day) && isPlainDecimal(month) && isPlainDecimal(year) && m >= 1 && m <= 12 && d >= 1 && d <= 30;
-    if (canMatch) {
+    if (match == LunarMatch::Numbers && month >= 1 && month <= 12 && day >= 1 && day <= 30) {
         const std::size_t first =
-            static_cast<std::size_t>(kYearFirstMonth[static_cast<std::size_t>(y - kFirstLunarYear)]);
-        for (std::size_t i = first; kMonths[i].year == y; ++i) {
-            if (kMonths[i].month != m)
+            static_cast<std::size_t>(kYearFirstMonth[static_cast<std::size_t>(year - kFirstLunarYear)]);
+        for (std::size_t i = first; kMonths[i].year == year; ++i) {
+            if (kMonths[i].month != month)
                 continue;
             const int length = kMonths[i + 1].offset - kMonths[i].offset;
-            const int offset = kMonths[i].offset + d - 1;
-            if (d <= length && offset >= walkFrom)
+            const int offset = kMonths[i].offset + day - 1;
+            if (day <= length && offset >= walkFrom)
                 return DateValue(static_cast<double>(kFirstDaySerial + offset));
         }
     }
-    if (kMonths[monthIndexOf(walkFrom)].year <= y && y >= kLastLunarYear)
+    if (kMonths[monthIndexOf(walkFrom)].year <= year && year >= kLastLunarYear)
         throw RangeError("the search for lunar " + asked + " ran past the end of the lunar calendar (2200-02-14)");
     throw NotFoundError("no solar day carries the lunar date " + asked);
 }

@@ -33,17 +33,18 @@ std::optional<LunarDate> lunarInTable(DateValue date);
 // "day/month<leap mark>/year" in plain decimal, e.g. "1/2(Nh)/2004".
 std::string TransLu(DateValue date);
 
-// Solar date of a lunar day, month and year given as the typed texts. The
-// result is the first solar day, counting forward from the date built from
-// the three numbers (or from the table's first day when that date lies
-// before it), whose lunar date matches the texts in plain decimal; the
-// regular month therefore wins over its leap month. Texts with a sign,
-// blank or leading zero never match.
-// Throws InputError for a text that is not a whole number of at most nine
-// digits, RangeError for a year outside 1900..2199 or when that walk starts
-// or runs past the table's end, NotFoundError when it reaches the next lunar
-// year without a match.
-DateValue TransSolar(std::string_view day, std::string_view month, std::string_view year);
+// What the search compares: the lunar date of the three numbers, or nothing
+// (a request that names no lunar date and only learns where the walk ends).
+enum class LunarMatch { Numbers, Nothing };
+
+// Solar date of a lunar day, month and year: the first solar day, counting
+// forward from the date built from the three numbers as DateValue::fromYmd
+// normalises them (or from the table's first day when that date lies before
+// it), whose lunar date is day/month/year; the regular month therefore wins
+// over its leap month. Any ints. Throws RangeError for a year outside
+// 1900..2199 or when that walk starts or runs past the table's end,
+// NotFoundError when it reaches the next lunar year without a match.
+DateValue firstSolarOfLunar(int day, int month, int year, LunarMatch match = LunarMatch::Numbers);
 
 // Solar day of an exact lunar date, the leap flag included: {2004, 2, 1,
 // true} is the first day of the leap second month, 2004-03-21. Throws

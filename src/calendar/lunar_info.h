@@ -5,6 +5,16 @@
 
 namespace lumo {
 
+// The Vietnamese lunar calendar 1900..2199 as its published calendars give
+// it: each month begins on the day of an astronomical new moon; the month
+// holding the winter solstice is the 11th, and in a year of 13 months the
+// first month without a principal solar term is the leap one. Days are
+// reckoned in civil time at UTC+8 (China's calendar, which Vietnam followed)
+// before 1968 and at UTC+7, Hanoi's meridian of 105 degrees east, from 1968,
+// when Vietnam began to reckon its own calendar (a decision of August 1967).
+// So some months here begin a day before China's, and the leap month can
+// differ (1985: leap 2nd month here, leap 10th month of 1984 in China).
+//
 // One word per lunar year 1900..2199, index = year - 1900.
 //   bits 0-3   leap month L (0 = none; the leap month follows regular month L)
 //   bits 4-15  regular months 12..1 (month 1 in bit 15): set = 30 days, clear = 29

@@ -1,9 +1,9 @@
 #include "calendar/month_names.h"
 
 #include <array>
-#include <cmath>
 
-#include "calendar/stem_branch.h"
+#include "calendar/date_value.h"
+#include "calendar/serial_day.h"
 
 namespace lumo {
 namespace {
@@ -30,12 +30,6 @@ int indexIn(const std::array<std::string_view, 12>& names, std::string_view name
         if (names[i] == name)
             return static_cast<int>(i);
     return -1;
-}
-
-// Floor, as the rule is written with Int().
-int intFloor(double x)
-{
-    return static_cast<int>(std::floor(x));
 }
 
 } // namespace
@@ -73,22 +67,12 @@ int MonthIndexOfName(std::string_view name)
 
 int DaysOfMonth(int month, int year)
 {
-    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
+    return month >= 1 && month <= 12 ? daysInMonth(year, month) : 0;
 }
 
 int WeekdayIndex(int day, int month, int year)
 {
-    if (month < 3) {
-        month += 12;
-        year -= 1;
-    }
-    const int c = intFloor(year / 100.0);
-    const int r = year - 100 * c;
-    const int s = intFloor(2.6 * month - 5.39) + intFloor(r / 4.0) + intFloor(c / 4.0) + day + r - 2 * c;
-    return s - 7 * intFloor(s / 7.0);
+    return weekdayOfSerial(normalisedSerial(year, month, day));
 }
 
 } // namespace lumo

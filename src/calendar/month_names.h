@@ -23,7 +23,8 @@ int DaysOfMonth(int month, int year);
 // Ba3y " (Monday to Saturday end in a blank); empty for other numbers.
 std::string_view WeekdayNameVni(int weekday);
 
-// Weekday 0 = Sunday .. 6 = Saturday (Zeller-style rule).
+// Weekday 0 = Sunday .. 6 = Saturday of the date DateValue::fromYmd's
+// normalisation names (day 0 is the month before's last day), for any ints.
 int WeekdayIndex(int day, int month, int year);
 
 } // namespace lumo

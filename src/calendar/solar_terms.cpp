@@ -12,12 +12,21 @@ namespace {
 // Mean-motion solar terms: each term keeps a fixed offset (termMinutes) from
 // the year's first term, and the years advance by the mean tropical year.
 // Accurate to within a day over 1900..2199, which is all a day name needs.
+//
+// The offsets are the moments in one year near 1900 at which the apparent
+// sun reaches each term's longitude (285 degrees for minor cold, then every
+// 15 degrees), in minutes after minor cold: unequal because the earth moves
+// fastest near perihelion in early January (14.7 days from minor cold to
+// major cold, 15.7 in July). The tropical year is S. Newcomb's for 1900
+// (Tables of the Sun, 1895): 365.24219879 days. Other years add whole mean
+// years to these moments, so the error grows away from 1900 as the
+// perihelion drifts and the tropical year shortens.
 
 // Minor cold (term 0) of 1900: 1900-01-06 13:03:56 local time, as a serial
 // day: 7 + (13 * 3600 + 3 * 60 + 56) / 86400.
 constexpr double kFirstTermMoment = 7.544398148148148;
 static_assert(kFirstTermMoment - 7 - (13 * 3600 + 3 * 60 + 56) / 86400.0 < 1e-12);
-// The mean tropical year near 1900, 365.2421988 days, in minutes.
+// Newcomb's mean tropical year of 1900 in minutes (365.24219878 days).
 constexpr double kMeanYearMinutes = 525948.766245;
 constexpr std::int64_t kDaysOf400Years = 400 * 365 + 97;
 

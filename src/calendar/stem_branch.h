@@ -25,24 +25,20 @@ int yearBranchIndex(int lunarYear);
 std::string_view cannam(DateValue date);
 std::string_view chinam(DateValue date);
 
-// Julian day number of a Gregorian date (Julian-calendar form before the
-// 1582 reform), by the usual integer formula.
-long julianDayNumber(int year, int month, int day);
-
-// Stem [0, 9] and branch [0, 11] of the calendar day of `date`.
+// Stem [0, 9] and branch [0, 11] of the calendar day of `date`: the day
+// cycle of its serial day, unbroken over the whole date type.
 int dayStemIndex(DateValue date);
 int dayBranchIndex(DateValue date);
 std::string_view canngay(DateValue date);
 std::string_view chingay(DateValue date);
 
+// Proleptic Gregorian leap year, for any year.
 bool IsLeapYear(int year);
 
-// Weekday 1 = Sunday .. 7 = Saturday by the doomsday rule; `century` is the
-// century number of `year` (year / 100 + 1). 0 when month is not 1..12. With
-// another century the steps still run and give a number that is not the
-// date's weekday.
+// Weekday 1 = Sunday .. 7 = Saturday of the date DateValue::fromYmd's
+// normalisation names, for any day and year; 0 when month is not 1..12. The
+// weekday follows from the date alone: `century` (year / 100 + 1, which the
+// views keep) is not read.
 int WeekdayOf(int day, int month, int year, int century);
-// The last step of WeekdayOf: 1..7 from an offset and the year's doomsday.
-int WeekdayShift(int offset, int anchor);
 
 } // namespace lumo

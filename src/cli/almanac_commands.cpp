@@ -9,6 +9,7 @@
 #include "calendar/lunar.h"
 #include "cli/day_report.h"
 #include "cli/dump_line.h"
+#include "shell/typed_lunar_date.h"
 #include "shell/vietnamese_text.h"
 
 namespace lumo::cli {

@@ -4,16 +4,10 @@
 
 #include "calendar/calendar_error.h"
 #include "calendar/lunar_table.h"
-#include "calendar/stem_branch.h"
+#include "calendar/serial_day.h"
 
 namespace lumo {
 namespace {
-
-int solarMonthLength(int year, int month)
-{
-    static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
-}
 
 bool inTable(int year)
 {
@@ -37,7 +31,7 @@ std::optional<DateValue> lunarOccurrence(const YearlyDate& date, int year)
 
 std::optional<DateValue> solarOccurrence(const YearlyDate& date, int year)
 {
-    const int day = std::min(date.day, solarMonthLength(year, date.month));
+    const int day = std::min(date.day, daysInMonth(year, date.month));
     const DateValue solar = DateValue::fromYmd(year, date.month, day);
     if (solar < firstTableDay())
         return std::nullopt;
@@ -51,7 +45,7 @@ DateProblem dateProblem(const YearlyDate& date)
     if (date.month < 1 || date.month > 12)
         return DateProblem::MonthOutOfRange;
     const bool lunarDate = date.calendar == CalendarKind::Lunar;
-    if (date.day < 1 || date.day > (lunarDate ? 30 : solarMonthLength(2000, date.month)))
+    if (date.day < 1 || date.day > (lunarDate ? 30 : daysInMonth(2000, date.month)))
         return DateProblem::DayOutOfRange;
     if (!lunarDate && date.leap)
         return DateProblem::LeapSolar;
@@ -61,7 +55,7 @@ DateProblem dateProblem(const YearlyDate& date)
     if (!inTable(year))
         return DateProblem::OutsideTable;
     if (!lunarDate) {
-        if (date.day > solarMonthLength(year, date.month))
+        if (date.day > daysInMonth(year, date.month))
             return DateProblem::NoSuchDay;
         if (DateValue::fromYmd(year, date.month, date.day) < firstTableDay())
             return DateProblem::OutsideTable;

@@ -7,6 +7,7 @@
 #include "calendar/lunar.h"
 #include "calendar/lunar_table.h"
 #include "calendar/month_names.h"
+#include "shell/typed_lunar_date.h"
 #include "shell/typed_number.h"
 
 namespace lumo {

@@ -102,3 +102,76 @@ TEST(Lunar, SolarDateOfInvertsLunar)
     EXPECT_THROW(solarDateOf({1899, 1, 1, false}), RangeError);
     EXPECT_THROW(solarDateOf({2200, 1, 1, false}), RangeError);
 }
+
+// Days where the Vietnamese calendar differs from the Chinese one: the table
+// reckons at UTC+7 from 1968 (UTC+8 before), and a new moon or the winter
+// solstice close to midnight falls on another day there.
+TEST(Lunar, VietnameseNotChineseDays)
+{
+    struct Case {
+        int y, m, d;
+        LunarDate expected;
+    };
+    const Case cases[] = {
+        // The new moon of 29 January 1968 came shortly before midnight at
+        // UTC+7, after it at UTC+8: Tết Mậu Thân here, its eve in China.
+        {1968, 1, 29, {1968, 1, 1, false}},
+        // The winter solstice of 1984 fell on 21 December at UTC+7, on the
+        // 22nd at UTC+8: here the month from 23 November holds it and is the
+        // 11th, where China counts it a leap 10th month; Tết 1985 comes a
+        // month before China's (20 February), and the leap month of lunar
+        // 1985 is the 2nd.
+        {1984, 11, 23, {1984, 11, 1, false}},
+        {1985, 1, 21, {1985, 1, 1, false}},
+        {1985, 2, 20, {1985, 2, 1, false}},
+        {1985, 3, 21, {1985, 2, 1, true}},
+        // The new moon of 17 February 2007 came at 23:14 at UTC+7, 00:14 on
+        // the 18th at UTC+8: China's Tết is the second day of the year here.
+        {2007, 2, 18, {2007, 1, 2, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lunar(ymd(c.y, c.m, c.d)), c.expected) << c.y << "-" << c.m << "-" << c.d;
+}
+
+// The numeric search: the first day at or after the date of the same numbers
+// (or the table's first day) whose lunar date they are; its failures.
+TEST(Lunar, FirstSolarOfLunar)
+{
+    struct Case {
+        int d, m, y;
+        CivilDate expected;
+    };
+    const Case found[] = {
+        {1, 1, 2007, {2007, 2, 17}},   {1, 2, 2004, {2004, 2, 20}},
+        {30, 5, 1914, {1914, 7, 22}},  {1, 1, 1900, {1900, 1, 31}},
+        {30, 12, 2199, {2200, 2, 14}}, {1, 2, 1985, {1985, 2, 20}}, // the regular month before its leap month
+    };
+    for (const Case& c : found)
+        EXPECT_EQ(firstSolarOfLunar(c.d, c.m, c.y).civil(), c.expected) << c.d << "/" << c.m << "/" << c.y;
+
+    enum class Outcome { NotFound, Range };
+    struct Failure {
+        int d, m, y;
+        LunarMatch match;
+        Outcome outcome;
+    };
+    const Failure failures[] = {
+        {30, 1, 1900, LunarMatch::Numbers, Outcome::NotFound}, // month 1 of 1900 has 29 days
+        {31, 1, 2007, LunarMatch::Numbers, Outcome::NotFound},
+        {1, 0, 1900, LunarMatch::Numbers, Outcome::NotFound},
+        {1, -999999999, 1900, LunarMatch::Numbers, Outcome::NotFound},
+        {1, 1, 2007, LunarMatch::Nothing, Outcome::NotFound},
+        {1, 1, 1899, LunarMatch::Numbers, Outcome::Range},
+        {1, 1, 2200, LunarMatch::Numbers, Outcome::Range},
+        {31, 1, 2199, LunarMatch::Numbers, Outcome::Range}, // runs off the table's end
+        {1, 12, 2199, LunarMatch::Nothing, Outcome::Range},
+        {1, 999999999, 2000, LunarMatch::Numbers, Outcome::Range}, // starts after the table
+    };
+    for (const Failure& c : failures) {
+        const auto search = [&] { firstSolarOfLunar(c.d, c.m, c.y, c.match); };
+        if (c.outcome == Outcome::NotFound)
+            EXPECT_THROW(search(), NotFoundError) << c.d << "/" << c.m << "/" << c.y;
+        else
+            EXPECT_THROW(search(), RangeError) << c.d << "/" << c.m << "/" << c.y;
+    }
+}

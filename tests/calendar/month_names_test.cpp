@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "calendar/date_value.h"
 #include "calendar/month_names.h"
 
@@ -36,13 +34,11 @@ TEST(MonthNames, DaysOfMonth)
     EXPECT_EQ(DaysOfMonth(13, 2007), 0);
 }
 
-TEST(MonthNames, WeekdayIndexMatchesTheCalendar)
+// The whole range against std::chrono is in serial_day_test.cpp; day 0 is
+// the month before's last day.
+TEST(MonthNames, WeekdayIndexExamples)
 {
     EXPECT_EQ(WeekdayIndex(1, 3, 2000), 3);
-    namespace chr = std::chrono;
-    for (int s = DateValue::fromYmd(1900, 1, 1).dayNumber(); s <= DateValue::fromYmd(2199, 12, 31).dayNumber(); ++s) {
-        const CivilDate c = civilFromSerial(s);
-        const chr::weekday wd{chr::sys_days{chr::days{s - kSerialOf1970}}};
-        ASSERT_EQ(WeekdayIndex(c.day, c.month, c.year), static_cast<int>(wd.c_encoding())) << s;
-    }
+    EXPECT_EQ(WeekdayIndex(0, 3, 2000), 2);
+    EXPECT_EQ(WeekdayIndex(1, 1, 3000), 3);
 }

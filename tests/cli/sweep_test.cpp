@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "almanac/almanac_view_model.h"
@@ -40,6 +43,41 @@ bool isTermDay(DateValue date)
     return STerm(c.year, 2 * (c.month - 1)) == c.day;
 }
 
+// The table's output of one solar year, each form hashed on its own so that a
+// failure names the year and the form; a diff of `lichlumo-cli dump` (or
+// `day`) over that year against a build of the previous commit then names the
+// day and the field.
+struct YearDigest {
+    std::uint64_t vni = kFnvOffset;
+    std::uint64_t unicode = kFnvOffset;
+    std::uint64_t report = kFnvOffset;
+    friend bool operator==(const YearDigest&, const YearDigest&) = default;
+};
+
+// tests/cli/sweep_digests.txt: "year vni unicode report", the digests in hex.
+// Written, not read, when LICHLUMO_WRITE_SWEEP_DIGESTS names a file: from the
+// source folder, with the build in build/, run
+//   LICHLUMO_WRITE_SWEEP_DIGESTS=$PWD/tests/cli/sweep_digests.txt build/tests/cli/cli_tests
+//   --gtest_filter=Slices/Sweep.EveryDayOfTheDateType/2
+// only when the output is meant to change, and say why in the commit.
+std::map<int, YearDigest> readDigests(const std::string& path)
+{
+    std::map<int, YearDigest> digests;
+    std::ifstream in(path);
+    int year = 0;
+    YearDigest d;
+    while (in >> std::dec >> year >> std::hex >> d.vni >> d.unicode >> d.report)
+        digests[year] = d;
+    return digests;
+}
+
+void writeDigests(const std::string& path, const std::map<int, YearDigest>& digests)
+{
+    std::ofstream out(path);
+    for (const auto& [year, d] : digests)
+        out << std::dec << year << std::hex << ' ' << d.vni << ' ' << d.unicode << ' ' << d.report << '\n';
+}
+
 } // namespace
 
 // The date type's days in slices, each a ctest entry of its own so the
@@ -64,7 +102,7 @@ class Sweep : public ::testing::TestWithParam<std::size_t> {};
 // days next to the table and every 61st day beyond. The officer steps by one
 // a day and repeats only on a month's first term day, before 1900 as after.
 // Over the table's days the dump lines and reports are byte for byte what
-// they were before the rules were made total (hashes taken then).
+// they were: one digest per year and form, in sweep_digests.txt.
 TEST_P(Sweep, EveryDayOfTheDateType)
 {
     const Slice& slice = kSlices[GetParam()];
@@ -72,7 +110,7 @@ TEST_P(Sweep, EveryDayOfTheDateType)
     const int last = serialFromCivil(slice.last);
     const int tableFirst = serialFromCivil(kSlices[kTableSlice].first);
     const int tableLast = serialFromCivil(kSlices[kTableSlice].last);
-    std::uint64_t unicodeHash = kFnvOffset, vniHash = kFnvOffset, reportHash = kFnvOffset;
+    std::map<int, YearDigest> digests;
     int previousOfficer = first > kFirstSerial ? officerIndex(Trucdate(DateValue(first - 1))) : -1;
     std::string line;
     for (int s = first; s <= last; ++s) {
@@ -104,7 +142,8 @@ TEST_P(Sweep, EveryDayOfTheDateType)
             << line;
         if (inTable) {
             ASSERT_TRUE(says("dayLabel", almanac.tcngay) && says("badHour", almanac.gx)) << line;
-            vniHash = fnv1a(vniHash, line);
+            YearDigest& d = digests[date.year()];
+            d.vni = fnv1a(d.vni, line);
         } else {
             ASSERT_TRUE(almanac.tcngay.empty() && saysNothing("dayLabel") && almanac.gx.empty() &&
                         saysNothing("badHour"))
@@ -120,8 +159,9 @@ TEST_P(Sweep, EveryDayOfTheDateType)
             ASSERT_TRUE(line.ends_with("}\n")) << line;
         }
         if (inTable) {
-            unicodeHash = fnv1a(unicodeHash, line);
-            reportHash = fnv1a(reportHash, cli::dayReport(date));
+            YearDigest& d = digests[date.year()];
+            d.unicode = fnv1a(d.unicode, line);
+            d.report = fnv1a(d.report, cli::dayReport(date));
         } else if (sample) {
             ASSERT_THROW(cli::dayReport(date), RangeError) << s;
             ASSERT_THROW(ngayhd(date), RangeError) << s;
@@ -129,10 +169,22 @@ TEST_P(Sweep, EveryDayOfTheDateType)
             ASSERT_THROW(cannam(date), RangeError) << s;
         }
     }
-    if (GetParam() == kTableSlice) {
-        EXPECT_EQ(unicodeHash, 0x638bba4f9e56dbaeULL);
-        EXPECT_EQ(vniHash, 0x410d44ae647a8b38ULL);
-        EXPECT_EQ(reportHash, 0xbdd2b54a94f5c641ULL);
+    if (GetParam() != kTableSlice)
+        return;
+    if (const char* path = std::getenv("LICHLUMO_WRITE_SWEEP_DIGESTS")) {
+        writeDigests(path, digests);
+        return;
+    }
+    const std::map<int, YearDigest> expected = readDigests(LICHLUMO_SWEEP_DIGESTS);
+    ASSERT_EQ(expected.size(), digests.size()) << LICHLUMO_SWEEP_DIGESTS << " lacks years";
+    for (const auto& [year, d] : digests) {
+        const auto found = expected.find(year);
+        ASSERT_NE(found, expected.end()) << "no digest of " << year;
+        const YearDigest& e = found->second;
+        EXPECT_TRUE(d.vni == e.vni && d.unicode == e.unicode)
+            << "the dump lines of " << year << " changed (VNI " << (d.vni == e.vni ? "same" : "differs") << ", Unicode "
+            << (d.unicode == e.unicode ? "same" : "differs") << ")";
+        EXPECT_EQ(d.report, e.report) << "the day reports of " << year << " changed";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "calendar/lunar.h"
 #include "calendar/lunar_table.h"
 #include "fuzz/fuzz_check.h"
+#include "shell/typed_lunar_date.h"
 
 using namespace lumo;
 

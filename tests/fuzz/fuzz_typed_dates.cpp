@@ -14,6 +14,7 @@
 #include "calendar/lunar.h"
 #include "calendar/month_names.h"
 #include "fuzz/fuzz_check.h"
+#include "shell/typed_lunar_date.h"
 #include "shell/typed_number.h"
 #include "tools/due_time.h"
 #include "views/date_search.h"

@@ -5,6 +5,7 @@
 
 #include "calendar/calendar_error.h"
 #include "calendar/lunar.h"
+#include "shell/typed_lunar_date.h"
 
 using namespace lumo;
 
