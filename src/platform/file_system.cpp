@@ -1,4 +1,4 @@
-#include "events/file_system.h"
+#include "platform/file_system.h"
 
 namespace lumo {
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "almanac/almanac_view_model.h"
 #include "almanac/auspicious.h"
 #include "almanac/day_officer.h"
 #include "calendar/calendar_error.h"
@@ -13,6 +12,7 @@
 #include "calendar/stem_branch.h"
 #include "cli/day_report.h"
 #include "cli/dump_line.h"
+#include "views/almanac_view_model.h"
 
 using namespace lumo;
 

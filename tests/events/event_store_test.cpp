@@ -9,9 +9,9 @@
 #include <fstream>
 #include <set>
 
-#include "events/faulty_file_system.h"
-#include "events/file_error.h"
-#include "events/posix_file_system.h"
+#include "platform/fakes/faulty_file_system.h"
+#include "platform/file_error.h"
+#include "platform/posix_file_system.h"
 #include "support/temp_folder.h"
 
 using namespace lumo;

@@ -23,12 +23,12 @@
 
 #include "events/calendar_entries.h"
 #include "events/event_texts.h"
-#include "events/file_error.h"
-#include "events/file_system.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
 #include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
+#include "platform/file_error.h"
+#include "platform/file_system.h"
 #include "platform/qt/clock.h"
 #include "shell/qt/uni_msg_box.h"
 
