@@ -9,6 +9,7 @@
 #include "calendar/lunar.h"
 #include "cli/day_report.h"
 #include "cli/dump_line.h"
+#include "shell/utf.h"
 #include "shell/vietnamese_text.h"
 
 namespace lumo::cli {

@@ -7,7 +7,7 @@
 #include "cli/command_args.h"
 #include "platform/file_error.h"
 
-#include "shell/vietnamese_text.h"
+#include "shell/utf.h"
 
 namespace lumo::cli {
 
