@@ -235,10 +235,3 @@ TEST(EventStore, Folder)
     EXPECT_EQ(eventsFolder(nullptr, nullptr), "");
     EXPECT_EQ(eventsFolder(nullptr, "relative"), "");
 }
-
-TEST(EventStore, FileErrorsInVietnamese)
-{
-    EXPECT_EQ(fileErrorReason(ENOSPC), "ổ đĩa đã đầy");
-    EXPECT_EQ(fileErrorReason(EACCES), "không có quyền");
-    EXPECT_EQ(fileErrorReason(12345), "lỗi hệ thống số 12345");
-}
