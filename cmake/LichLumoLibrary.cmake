@@ -36,19 +36,26 @@ function(lichlumo_library name)
     set_property(GLOBAL APPEND PROPERTY LICHLUMO_PLAIN_LIBRARIES ${name})
   endif()
 
-  # The graph the include check reads (lichlumo_write_links).
-  file(RELATIVE_PATH folder ${LICHLUMO_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
-  list(FILTER ARG_LIBS INCLUDE REGEX "^lichlumo_")
-  list(JOIN ARG_LIBS " " links)
-  set_property(GLOBAL APPEND PROPERTY LICHLUMO_LINKS "${folder} ${name} ${links}")
+  lichlumo_record_links(${name} ${ARG_LIBS})
 endfunction()
 
-# Writes <build>/lichlumo_links.txt, one line a library: its folder (from the
-# source root), its name, then the project libraries it links. The include
-# check (cmake/check_includes.py) reads it, so the links are written once, in
-# the CMake lists.
+# Records for the include check that `target`, built from the current
+# folder, links `libs`.
+function(lichlumo_record_links target)
+  file(RELATIVE_PATH folder ${LICHLUMO_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(libs ${ARGN})
+  list(FILTER libs INCLUDE REGEX "^lichlumo_")
+  list(JOIN libs " " links)
+  set_property(GLOBAL APPEND PROPERTY LICHLUMO_LINKS "${folder} ${target} ${links}")
+endfunction()
+
+# Once every folder is read, writes <build>/lichlumo_links.txt, one line a
+# library or test binary: its folder (from the source root), its name, then
+# the project libraries it links. The include check (cmake/check_includes.py)
+# reads it, so the links are written once, in the CMake lists.
 function(lichlumo_write_links)
   get_property(lines GLOBAL PROPERTY LICHLUMO_LINKS)
   list(JOIN lines "\n" text)
   file(WRITE ${CMAKE_BINARY_DIR}/lichlumo_links.txt "${text}\n")
 endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL lichlumo_write_links)
