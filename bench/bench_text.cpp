@@ -1,3 +1,4 @@
+#include "shell/utf.h"
 #include "shell/vietnamese_text.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-# lichlumo_library(name [QT] [SOURCES files...] [LIBS libraries...])
+# lichlumo_library(name [QT] [INCLUDES dir] [SOURCES files...] [LIBS libraries...])
 #
 # One folder builds one library from its own files. Libraries are declared
 # from the bottom layer up (src/CMakeLists.txt), and a library may link only
@@ -7,10 +7,13 @@
 # Without QT the library is standard C++ only: it may link only other such
 # libraries, so no Qt include directory reaches it and a Qt header in it
 # fails to compile.
+#
+# Its users include its headers from src/ ("views/day_card_model.h"), or
+# from INCLUDES when its files live outside src/.
 get_filename_component(LICHLUMO_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 function(lichlumo_library name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "INCLUDES" "SOURCES;LIBS" ${ARGN})
   get_property(plain GLOBAL PROPERTY LICHLUMO_PLAIN_LIBRARIES)
   foreach(lib IN LISTS ARG_LIBS)
     if(lib MATCHES "^lichlumo_" AND NOT TARGET ${lib})
@@ -20,13 +23,39 @@ function(lichlumo_library name)
       message(FATAL_ERROR "${name} is Qt-free and may link only Qt-free project libraries, not ${lib}")
     endif()
   endforeach()
+  if(NOT ARG_INCLUDES)
+    set(ARG_INCLUDES ${LICHLUMO_SOURCE_ROOT}/src)
+  endif()
 
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${LICHLUMO_SOURCE_ROOT}/src)
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   else()
     set_property(GLOBAL APPEND PROPERTY LICHLUMO_PLAIN_LIBRARIES ${name})
   endif()
+
+  lichlumo_record_links(${name} ${ARG_LIBS})
 endfunction()
+
+# Records for the include check that `target`, built from the current
+# folder, links `libs`.
+function(lichlumo_record_links target)
+  file(RELATIVE_PATH folder ${LICHLUMO_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(libs ${ARGN})
+  list(FILTER libs INCLUDE REGEX "^lichlumo_")
+  list(JOIN libs " " links)
+  set_property(GLOBAL APPEND PROPERTY LICHLUMO_LINKS "${folder} ${target} ${links}")
+endfunction()
+
+# Once every folder is read, writes <build>/lichlumo_links.txt, one line a
+# library or test binary: its folder (from the source root), its name, then
+# the project libraries it links. The include check (cmake/check_includes.py)
+# reads it, so the links are written once, in the CMake lists.
+function(lichlumo_write_links)
+  get_property(lines GLOBAL PROPERTY LICHLUMO_LINKS)
+  list(JOIN lines "\n" text)
+  file(WRITE ${CMAKE_BINARY_DIR}/lichlumo_links.txt "${text}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL lichlumo_write_links)

@@ -9,9 +9,9 @@
 
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
-#include "events/posix_file_system.h"
+#include "platform/posix_file_system.h"
 #include "platform/qt/clock.h"
-#include "shell/qt/tray_panel.h"
+#include "platform/qt/tray_panel.h"
 #include "tools/tool_services.h"
 
 namespace lumo {

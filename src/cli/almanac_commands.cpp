@@ -10,6 +10,7 @@
 #include "cli/day_report.h"
 #include "cli/dump_line.h"
 #include "shell/typed_lunar_date.h"
+#include "shell/utf.h"
 #include "shell/vietnamese_text.h"
 
 namespace lumo::cli {

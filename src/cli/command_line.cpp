@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "cli/command_args.h"
-#include "events/file_error.h"
+#include "platform/file_error.h"
 
-#include "shell/vietnamese_text.h"
+#include "shell/utf.h"
 
 namespace lumo::cli {
 

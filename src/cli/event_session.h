@@ -5,7 +5,7 @@
 #include <string>
 
 #include "events/event_store.h"
-#include "events/posix_file_system.h"
+#include "platform/posix_file_system.h"
 
 namespace lumo::cli {
 

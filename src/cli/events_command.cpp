@@ -4,7 +4,6 @@
 #include <ostream>
 #include <random>
 
-#include "calendar/lunar_table.h"
 #include "cli/command_args.h"
 #include "cli/command_line.h"
 #include "cli/event_session.h"
@@ -130,37 +129,6 @@ void list(const CommandInput& input, std::span<const std::string> words)
 
 // --- events add ---------------------------------------------------------
 
-std::string problemText(DateProblem problem, const YearlyDate& date)
-{
-    const std::string day = std::to_string(date.day);
-    const std::string month = std::to_string(date.month);
-    const std::string year = date.year ? std::to_string(*date.year) : std::string();
-    switch (problem) {
-    case DateProblem::None: return {};
-    case DateProblem::DayOutOfRange:
-        return date.calendar == CalendarKind::Lunar ? "ngày âm lịch phải từ 1 đến 30, không phải " + day
-                                                    : "tháng " + month + " dương lịch không có ngày " + day;
-    case DateProblem::MonthOutOfRange: return "tháng phải từ 1 đến 12, không phải " + month;
-    case DateProblem::LeapSolar: return "--leap chỉ dùng với --lunar";
-    case DateProblem::OutsideTable:
-        return (date.calendar == CalendarKind::Lunar
-                    ? "năm âm lịch " + year + " nằm ngoài bảng âm lịch (1900 đến 2199)"
-                    : "ngày " + day + "/" + month + "/" + year + " nằm ngoài bảng âm lịch (31/1/1900 đến năm 2199)") +
-               "; bỏ --year để nhớ ngày ấy hằng năm";
-    case DateProblem::NoSuchDay:
-        return date.calendar == CalendarKind::Lunar
-                   ? "tháng " + month + (date.leap ? " nhuận" : "") + " năm " + year + " âm lịch chỉ có 29 ngày"
-                   : "năm " + year + " không có ngày " + day + "/" + month;
-    case DateProblem::NoSuchLeapMonth: {
-        const int leapMonth = LeapMonth(*date.year);
-        return "năm " + year + " âm lịch không có tháng " + month + " nhuận" +
-               (leapMonth ? " (năm ấy nhuận tháng " + std::to_string(leapMonth) + ")"
-                          : " (năm ấy không có tháng nhuận)");
-    }
-    }
-    return {};
-}
-
 std::string eventProblemText(EventProblem problem)
 {
     switch (problem) {
@@ -206,12 +174,11 @@ void add(const CommandInput& input, std::span<const std::string> words)
     if (const EventProblem problem = eventProblem(event); problem != EventProblem::None)
         throw UsageError{eventProblemText(problem)};
     if (const DateProblem problem = dateProblem(event.date); problem != DateProblem::None)
-        throw UsageError{problemText(problem, event.date)};
+        throw UsageError{dateProblemText(problem, event.date, DateWording::CommandLine)};
 
     std::random_device random;
     EventSession(input.err).update([&](EventsFile& file) {
-        event.id = freshEventId(file, [&] { return static_cast<std::uint32_t>(random()); });
-        file.events.push_back(event);
+        event.id = addEvent(file, event, [&] { return static_cast<std::uint32_t>(random()); });
         return true;
     });
     input.out << event.id << '\n';
@@ -228,11 +195,7 @@ void remove(const CommandInput& input, std::span<const std::string> words)
     const std::string& id = args.positionals()[0];
     bool found = false;
     EventSession(input.err).update([&](EventsFile& file) {
-        const auto it =
-            std::find_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == id; });
-        found = it != file.events.end();
-        if (found)
-            file.events.erase(it);
+        found = removeEvent(file, id);
         return found;
     });
     if (!found)

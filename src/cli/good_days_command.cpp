@@ -2,13 +2,13 @@
 
 #include <ostream>
 
+#include "almanac/good_days.h"
 #include "calendar/calendar_error.h"
 #include "calendar/lunar.h"
 #include "cli/command_args.h"
 #include "cli/command_line.h"
 #include "cli/json_object.h"
 #include "cli/shown_text.h"
-#include "events/good_days.h"
 
 namespace lumo::cli {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "almanac/good_days.h"
 #include "calendar/date_value.h"
 #include "cli/command.h"
-#include "events/good_days.h"
 
 namespace lumo::cli {
 

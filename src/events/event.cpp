@@ -1,6 +1,6 @@
 #include "events/event.h"
 
-#include "shell/vietnamese_text.h"
+#include "shell/utf.h"
 
 namespace lumo {
 namespace {

@@ -1,6 +1,6 @@
 #include "events/event_check.h"
 
-#include "calendar/lunar_table.h"
+#include "events/event_texts.h"
 #include "events/yearly_rule.h"
 #include "shell/typed_number.h"
 
@@ -46,41 +46,37 @@ EventProblem remindProblem(int remindDays)
     return eventProblem(only);
 }
 
+// The editor's field a date problem is about, and the field's label.
+EventField dateField(DateProblem problem)
+{
+    switch (problem) {
+    case DateProblem::None: return EventField::None;
+    case DateProblem::DayOutOfRange:
+    case DateProblem::NoSuchDay: return EventField::Day;
+    case DateProblem::MonthOutOfRange: return EventField::Month;
+    case DateProblem::LeapSolar:
+    case DateProblem::NoSuchLeapMonth: return EventField::Leap;
+    case DateProblem::OutsideTable: return EventField::Year;
+    }
+    return EventField::None;
+}
+
+std::string dateFieldLabel(EventField field)
+{
+    switch (field) {
+    case EventField::Day: return "Ngày";
+    case EventField::Month: return "Tháng";
+    case EventField::Leap: return "Tháng nhuận";
+    case EventField::Year: return "Năm";
+    default: return {};
+    }
+}
+
+// Precondition: problem is not None.
 DraftCheck dateRefused(DateProblem problem, const YearlyDate& date)
 {
-    const bool lunarDate = date.calendar == CalendarKind::Lunar;
-    const std::string day = std::to_string(date.day);
-    const std::string month = std::to_string(date.month);
-    const std::string year = date.year ? std::to_string(*date.year) : std::string();
-    const std::string leaveBlank = "; để trống ô Năm nếu chỉ cần nhớ ngày hằng năm.";
-    switch (problem) {
-    case DateProblem::None: break;
-    case DateProblem::DayOutOfRange:
-        return refused(EventField::Day, lunarDate ? "Ngày: ngày âm lịch chỉ từ 1 đến 30, không có ngày " + day + "."
-                                                  : "Ngày: tháng " + month + " dương lịch không có ngày " + day + ".");
-    case DateProblem::MonthOutOfRange:
-        return refused(EventField::Month, "Tháng: phải từ 1 đến 12, không phải " + month + ".");
-    case DateProblem::LeapSolar:
-        return refused(EventField::Leap, "Tháng nhuận: chỉ lịch âm mới có tháng nhuận; hãy chọn Âm lịch hoặc bỏ "
-                                         "chọn Tháng nhuận.");
-    case DateProblem::OutsideTable:
-        if (*date.year < kFirstEventYear || *date.year > kLastEventYear)
-            return refused(EventField::Year,
-                           "Năm: năm " + year + " nằm ngoài bảng âm lịch (1900 đến 2199)" + leaveBlank);
-        return refused(EventField::Year, "Năm: ngày " + day + "/" + month + "/" + year +
-                                             " ở trước ngày đầu của bảng âm lịch (31/1/1900)" + leaveBlank);
-    case DateProblem::NoSuchDay:
-        return refused(EventField::Day, lunarDate ? "Ngày: tháng " + month + (date.leap ? " nhuận" : "") + " năm " +
-                                                        year + " âm lịch chỉ có 29 ngày, không có ngày 30."
-                                                  : "Ngày: năm " + year + " không có ngày " + day + "/" + month + ".");
-    case DateProblem::NoSuchLeapMonth: {
-        const int leapMonth = LeapMonth(*date.year);
-        return refused(EventField::Leap, "Tháng nhuận: năm " + year + " âm lịch không có tháng " + month + " nhuận" +
-                                             (leapMonth ? " (năm ấy nhuận tháng " + std::to_string(leapMonth) + ")."
-                                                        : " (năm ấy không có tháng nhuận)."));
-    }
-    }
-    return {};
+    const EventField field = dateField(problem);
+    return refused(field, dateFieldLabel(field) + ": " + dateProblemText(problem, date, DateWording::Editor) + ".");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/xdg_folder.h"
+
 namespace lumo {
 namespace {
 

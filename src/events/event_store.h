@@ -4,7 +4,7 @@
 #include <string>
 
 #include "events/events_file.h"
-#include "events/file_system.h"
+#include "platform/file_system.h"
 
 namespace lumo {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calendar/lunar_table.h"
 #include "calendar/stem_branch.h"
 #include "shell/vietnamese_text.h"
 
@@ -71,6 +72,50 @@ std::string daysLeftText(int days)
     if (days == 1)
         return "ngày mai";
     return "còn " + std::to_string(days) + " ngày";
+}
+
+std::string dateProblemText(DateProblem problem, const YearlyDate& date, DateWording wording)
+{
+    const bool editor = wording == DateWording::Editor;
+    const bool lunarDate = date.calendar == CalendarKind::Lunar;
+    const std::string day = std::to_string(date.day);
+    const std::string month = std::to_string(date.month);
+    const std::string year = date.year ? std::to_string(*date.year) : std::string();
+    switch (problem) {
+    case DateProblem::None: return {};
+    case DateProblem::DayOutOfRange:
+        if (!lunarDate)
+            return "tháng " + month + " dương lịch không có ngày " + day;
+        return editor ? "ngày âm lịch chỉ từ 1 đến 30, không có ngày " + day
+                      : "ngày âm lịch phải từ 1 đến 30, không phải " + day;
+    case DateProblem::MonthOutOfRange:
+        return (editor ? "" : "tháng ") + std::string("phải từ 1 đến 12, không phải ") + month;
+    case DateProblem::LeapSolar:
+        return editor ? "chỉ lịch âm mới có tháng nhuận; hãy chọn Âm lịch hoặc bỏ chọn Tháng nhuận"
+                      : "--leap chỉ dùng với --lunar";
+    case DateProblem::OutsideTable:
+        if (editor)
+            return (*date.year < kFirstEventYear || *date.year > kLastEventYear
+                        ? "năm " + year + " nằm ngoài bảng âm lịch (1900 đến 2199)"
+                        : "ngày " + day + "/" + month + "/" + year + " ở trước ngày đầu của bảng âm lịch (31/1/1900)") +
+                   "; để trống ô Năm nếu chỉ cần nhớ ngày hằng năm";
+        return (lunarDate
+                    ? "năm âm lịch " + year + " nằm ngoài bảng âm lịch (1900 đến 2199)"
+                    : "ngày " + day + "/" + month + "/" + year + " nằm ngoài bảng âm lịch (31/1/1900 đến năm 2199)") +
+               "; bỏ --year để nhớ ngày ấy hằng năm";
+    case DateProblem::NoSuchDay:
+        if (!lunarDate)
+            return "năm " + year + " không có ngày " + day + "/" + month;
+        return "tháng " + month + (date.leap ? " nhuận" : "") + " năm " + year + " âm lịch chỉ có 29 ngày" +
+               (editor ? ", không có ngày 30" : "");
+    case DateProblem::NoSuchLeapMonth: {
+        const int leapMonth = LeapMonth(*date.year);
+        return "năm " + year + " âm lịch không có tháng " + month + " nhuận" +
+               (leapMonth ? " (năm ấy nhuận tháng " + std::to_string(leapMonth) + ")"
+                          : " (năm ấy không có tháng nhuận)");
+    }
+    }
+    return {};
 }
 
 } // namespace lumo

@@ -6,6 +6,7 @@
 #include "calendar/lunar.h"
 #include "events/event.h"
 #include "events/holidays.h"
+#include "events/yearly_rule.h"
 
 namespace lumo {
 
@@ -28,5 +29,13 @@ std::string lunarDayShortText(const LunarDate& date);
 
 // "hôm nay", "ngày mai", "còn 12 ngày".
 std::string daysLeftText(int days);
+
+// Who reads a date problem: the command line names its options (--leap,
+// --year), an editor its fields.
+enum class DateWording { CommandLine, Editor };
+
+// Why `date` cannot be kept, for its dateProblem: "tháng 4 dương lịch không
+// có ngày 31", without a field label or a final full stop; empty for None.
+std::string dateProblemText(DateProblem problem, const YearlyDate& date, DateWording wording);
 
 } // namespace lumo

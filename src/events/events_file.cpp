@@ -1,7 +1,9 @@
 #include "events/events_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
+#include <utility>
 
 #include "events/yearly_rule.h"
 
@@ -319,12 +321,37 @@ std::string freshEventId(const EventsFile& file, const std::function<std::uint32
         std::string id(8, '0');
         for (auto it = id.rbegin(); it != id.rend(); ++it, bits >>= 4)
             *it = "0123456789abcdef"[bits & 0xF];
-        bool taken = false;
-        for (const Event& e : file.events)
-            taken = taken || e.id == id;
-        if (!taken)
+        if (!findEvent(file, id))
             return id;
     }
+}
+
+std::string addEvent(EventsFile& file, Event event, const std::function<std::uint32_t()>& random)
+{
+    event.id = freshEventId(file, random);
+    file.events.push_back(std::move(event));
+    return file.events.back().id;
+}
+
+const Event* findEvent(const EventsFile& file, std::string_view id)
+{
+    const auto it = std::find_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == id; });
+    return it == file.events.end() ? nullptr : &*it;
+}
+
+bool replaceEvent(EventsFile& file, const Event& event)
+{
+    const auto it =
+        std::find_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == event.id; });
+    if (it == file.events.end())
+        return false;
+    *it = event;
+    return true;
+}
+
+bool removeEvent(EventsFile& file, std::string_view id)
+{
+    return std::erase_if(file.events, [&](const Event& e) { return e.id == id; }) > 0;
 }
 
 } // namespace lumo

@@ -39,4 +39,21 @@ EventsFileReading parseEventsFile(std::string_view bytes);
 // the file has.
 std::string freshEventId(const EventsFile& file, const std::function<std::uint32_t()>& random);
 
+// The operations on the events by id that the window and the command line
+// share. Ids are unique in a file (parseEventsFile refuses a repeated one).
+
+// Appends `event` under a fresh id (freshEventId) and returns that id.
+std::string addEvent(EventsFile& file, Event event, const std::function<std::uint32_t()>& random);
+
+// The event with `id`, or null when the file has none.
+const Event* findEvent(const EventsFile& file, std::string_view id);
+
+// Puts `event` in the place of the event with its id; false, the file
+// unchanged, when there is none.
+bool replaceEvent(EventsFile& file, const Event& event);
+
+// Removes the event with `id`; false, the file unchanged, when there is
+// none.
+bool removeEvent(EventsFile& file, std::string_view id);
+
 } // namespace lumo

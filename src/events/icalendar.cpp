@@ -1,7 +1,7 @@
 #include "events/icalendar.h"
 
 #include "calendar/date_value.h"
-#include "shell/vietnamese_text.h"
+#include "shell/utf.h"
 
 namespace lumo {
 namespace {

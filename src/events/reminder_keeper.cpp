@@ -1,6 +1,6 @@
 #include "events/reminder_keeper.h"
 
-#include "events/file_error.h"
+#include "platform/file_error.h"
 
 namespace lumo {
 

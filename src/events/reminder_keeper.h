@@ -6,9 +6,9 @@
 
 #include "calendar/date_value.h"
 #include "events/event_store.h"
-#include "events/file_system.h"
 #include "events/reminders.h"
 #include "events/shown_reminders.h"
+#include "platform/file_system.h"
 
 namespace lumo {
 

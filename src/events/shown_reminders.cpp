@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/reminders.h"
+#include "platform/xdg_folder.h"
 
 namespace lumo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calendar/date_value.h"
-#include "events/file_system.h"
+#include "platform/file_system.h"
 
 namespace lumo {
 

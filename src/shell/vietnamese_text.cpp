@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/utf.h"
+
 namespace lumo {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 // Letters that take a mark, one row per lowercase letter. The first 12 rows
 // are the vowels that take a tone; d takes the bar; đ takes nothing.
@@ -58,24 +58,6 @@ constexpr char16_t letterChar(int letter)
 {
     const char16_t lower = kRowLower[letter / 2];
     return letter % 2 ? upperOf(lower) : lower;
-}
-
-// Precondition: cp < 0x10000.
-constexpr int encodeUtf8(char32_t cp, char* out)
-{
-    if (cp < 0x80) {
-        out[0] = static_cast<char>(cp);
-        return 1;
-    }
-    if (cp < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (cp >> 6));
-        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 2;
-    }
-    out[0] = static_cast<char>(0xE0 | (cp >> 12));
-    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 3;
 }
 
 // What VNI digit 1..9 does to a letter: the new character (0: the digit
@@ -198,75 +180,6 @@ static_assert(kMarks[2 * D + 1][8].ch == 0x0110 && kMarks[2 * D + 1][8].letter =
 static_assert(kMarks[2 * ACirc][7].ch == 0 && kMarks[2 * DBar][8].ch == 0);
 static_assert(kMarks[2 * ACirc][0].utf8Size == 3 && kMarks[2 * A][7].utf8Size == 2);
 static_assert(letterOf(u'a') == 2 * A && letterOf(0x01AF) == 2 * UHorn + 1 && letterOf(u'b') == -1);
-
-// Decodes the sequence at s[i] and moves i past it; an ill-formed sequence
-// gives U+FFFD and i moves past its maximal subpart only.
-char32_t decodeUtf8(std::string_view s, std::size_t& i)
-{
-    const unsigned lead = static_cast<unsigned char>(s[i++]);
-    if (lead < 0x80)
-        return lead;
-    int extra = 0;
-    char32_t cp = 0;
-    unsigned lo = 0x80;
-    unsigned hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        cp = lead & 0x0F;
-        if (lead == 0xE0)
-            lo = 0xA0; // no overlong forms
-        if (lead == 0xED)
-            hi = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        cp = lead & 0x07;
-        if (lead == 0xF0)
-            lo = 0x90;
-        if (lead == 0xF4)
-            hi = 0x8F; // nothing above U+10FFFF
-    } else {
-        return kReplacement;
-    }
-    for (; extra > 0; --extra) {
-        if (i == s.size())
-            return kReplacement;
-        const unsigned byte = static_cast<unsigned char>(s[i]);
-        if (byte < lo || byte > hi)
-            return kReplacement;
-        cp = (cp << 6) | (byte & 0x3F);
-        lo = 0x80;
-        hi = 0xBF;
-        ++i;
-    }
-    return cp;
-}
-
-void appendUtf16(std::u16string& out, char32_t cp)
-{
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x10000) {
-        char bytes[3];
-        out.append(bytes, encodeUtf8(cp, bytes));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 // The mark a VNI digit puts on `letter`, or nullptr when it stays a digit.
 const Mark* vniMark(int letter, char digit)
@@ -415,40 +328,6 @@ std::u16string& TelexToUnicode(std::u16string& text)
     telexPass(text);
     telexPass(text);
     return text;
-}
-
-std::string toUtf8(std::u16string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDFFF) {
-            const bool pair = cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-            cp = pair ? 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00) : kReplacement;
-        }
-        appendUtf8(out, cp);
-    }
-    return out;
-}
-
-std::u16string fromUtf8(std::string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();)
-        appendUtf16(out, decodeUtf8(text, i));
-    return out;
-}
-
-bool isWellFormedUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t start = i;
-        if (decodeUtf8(text, i) == kReplacement && text.substr(start, i - start) != "\xEF\xBF\xBD")
-            return false;
-    }
-    return true;
 }
 
 } // namespace lumo

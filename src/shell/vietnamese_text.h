@@ -26,13 +26,4 @@ std::string VniToUtf8(std::string_view vni);
 // never a key ("wa" stays "wa").
 std::u16string& TelexToUnicode(std::u16string& text);
 
-// UTF-16 <-> UTF-8. Lone surrogates and ill-formed UTF-8 become U+FFFD
-// (one per maximal ill-formed subpart).
-std::string toUtf8(std::u16string_view text);
-std::u16string fromUtf8(std::string_view text);
-
-// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or
-// code points above U+10FFFF).
-bool isWellFormedUtf8(std::string_view text);
-
 } // namespace lumo

@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "events/event_store.h"
-#include "events/posix_file_system.h"
 #include "platform/fakes/fake_notifier.h"
 #include "platform/fakes/fake_time_jumps.h"
+#include "platform/posix_file_system.h"
 #include "platform/qt/fakes/fake_clock.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"

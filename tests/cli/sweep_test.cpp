@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "almanac/almanac_view_model.h"
 #include "almanac/auspicious.h"
 #include "almanac/day_officer.h"
 #include "calendar/calendar_error.h"
@@ -16,6 +15,7 @@
 #include "calendar/stem_branch.h"
 #include "cli/day_report.h"
 #include "cli/dump_line.h"
+#include "views/almanac_view_model.h"
 
 using namespace lumo;
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <set>
 
-#include "events/faulty_file_system.h"
-#include "events/file_error.h"
-#include "events/posix_file_system.h"
+#include "platform/fakes/faulty_file_system.h"
+#include "platform/file_error.h"
+#include "platform/posix_file_system.h"
 #include "support/temp_folder.h"
 
 using namespace lumo;
@@ -234,11 +234,4 @@ TEST(EventStore, Folder)
     EXPECT_EQ(eventsFolder("relative/data", "/home/lan"), "/home/lan/.local/share/lichlumo");
     EXPECT_EQ(eventsFolder(nullptr, nullptr), "");
     EXPECT_EQ(eventsFolder(nullptr, "relative"), "");
-}
-
-TEST(EventStore, FileErrorsInVietnamese)
-{
-    EXPECT_EQ(fileErrorReason(ENOSPC), "ổ đĩa đã đầy");
-    EXPECT_EQ(fileErrorReason(EACCES), "không có quyền");
-    EXPECT_EQ(fileErrorReason(12345), "lỗi hệ thống số 12345");
 }

@@ -49,3 +49,55 @@ TEST(EventTexts, DaysLeft)
     EXPECT_EQ(daysLeftText(2), "còn 2 ngày");
     EXPECT_EQ(daysLeftText(365), "còn 365 ngày");
 }
+
+// Every problem in both wordings, on the dates that raise it. The command
+// line names its options; the editor gets the text after its field's label.
+TEST(EventTexts, DateProblems)
+{
+    const YearlyDate lunar31{CalendarKind::Lunar, 31, 1, false, {}};
+    const YearlyDate april31{CalendarKind::Solar, 31, 4, false, {}};
+    const YearlyDate month13{CalendarKind::Lunar, 1, 13, false, {}};
+    const YearlyDate leapSolar{CalendarKind::Solar, 1, 1, true, {}};
+    const YearlyDate lunar1899{CalendarKind::Lunar, 1, 1, false, 1899};
+    const YearlyDate solarBeforeTable{CalendarKind::Solar, 15, 1, false, 1900};
+    const YearlyDate lunar30{CalendarKind::Lunar, 30, 1, false, 2024};
+    const YearlyDate leap30{CalendarKind::Lunar, 30, 2, true, 2023};
+    const YearlyDate feb29{CalendarKind::Solar, 29, 2, false, 2023};
+    const YearlyDate leap3In2023{CalendarKind::Lunar, 1, 3, true, 2023};
+    const YearlyDate leapIn2024{CalendarKind::Lunar, 1, 3, true, 2024};
+    const struct {
+        const YearlyDate& date;
+        const char* commandLine;
+        const char* editor;
+    } cases[] = {
+        {lunar31, "ngày âm lịch phải từ 1 đến 30, không phải 31", "ngày âm lịch chỉ từ 1 đến 30, không có ngày 31"},
+        {april31, "tháng 4 dương lịch không có ngày 31", "tháng 4 dương lịch không có ngày 31"},
+        {month13, "tháng phải từ 1 đến 12, không phải 13", "phải từ 1 đến 12, không phải 13"},
+        {leapSolar, "--leap chỉ dùng với --lunar",
+         "chỉ lịch âm mới có tháng nhuận; hãy chọn Âm lịch hoặc bỏ chọn Tháng nhuận"},
+        {lunar1899, "năm âm lịch 1899 nằm ngoài bảng âm lịch (1900 đến 2199); bỏ --year để nhớ ngày ấy hằng năm",
+         "năm 1899 nằm ngoài bảng âm lịch (1900 đến 2199); để trống ô Năm nếu chỉ cần nhớ ngày hằng năm"},
+        {solarBeforeTable,
+         "ngày 15/1/1900 nằm ngoài bảng âm lịch (31/1/1900 đến năm 2199); bỏ --year để nhớ ngày ấy hằng năm",
+         "ngày 15/1/1900 ở trước ngày đầu của bảng âm lịch (31/1/1900); để trống ô Năm nếu chỉ cần nhớ ngày hằng "
+         "năm"},
+        {lunar30, "tháng 1 năm 2024 âm lịch chỉ có 29 ngày",
+         "tháng 1 năm 2024 âm lịch chỉ có 29 ngày, không có ngày 30"},
+        {leap30, "tháng 2 nhuận năm 2023 âm lịch chỉ có 29 ngày",
+         "tháng 2 nhuận năm 2023 âm lịch chỉ có 29 ngày, không có ngày 30"},
+        {feb29, "năm 2023 không có ngày 29/2", "năm 2023 không có ngày 29/2"},
+        {leap3In2023, "năm 2023 âm lịch không có tháng 3 nhuận (năm ấy nhuận tháng 2)",
+         "năm 2023 âm lịch không có tháng 3 nhuận (năm ấy nhuận tháng 2)"},
+        {leapIn2024, "năm 2024 âm lịch không có tháng 3 nhuận (năm ấy không có tháng nhuận)",
+         "năm 2024 âm lịch không có tháng 3 nhuận (năm ấy không có tháng nhuận)"},
+    };
+    for (const auto& c : cases) {
+        const DateProblem problem = dateProblem(c.date);
+        ASSERT_NE(problem, DateProblem::None) << c.commandLine;
+        EXPECT_EQ(dateProblemText(problem, c.date, DateWording::CommandLine), c.commandLine);
+        EXPECT_EQ(dateProblemText(problem, c.date, DateWording::Editor), c.editor);
+    }
+    const YearlyDate valid{CalendarKind::Lunar, 10, 3, false, 1985};
+    EXPECT_EQ(dateProblemText(dateProblem(valid), valid, DateWording::CommandLine), "");
+    EXPECT_EQ(dateProblemText(dateProblem(valid), valid, DateWording::Editor), "");
+}

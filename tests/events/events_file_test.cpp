@@ -158,3 +158,49 @@ TEST(EventsFile, FreshIds)
     EXPECT_EQ(freshEventId(file, [&] { return next++; }), "0000002b"); // 42 is taken
     EXPECT_EQ(freshEventId(file, [] { return 0xdeadbeefu; }), "deadbeef");
 }
+
+// Each operation by id on the first, a middle and the last event, and on an
+// id the file lacks: the others keep their order and their fields.
+TEST(EventsFile, OperationsById)
+{
+    const EventsFile original = sample();
+    const struct {
+        const char* id;
+        int index; // -1: not in the file
+    } cases[] = {{"3f9a2c1b", 0}, {"00ab0001", 1}, {"00ab0002", 2}, {"00ab0003", -1}, {"", -1}, {"3F9A2C1B", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EventsFile file = original;
+        const Event* found = findEvent(file, c.id);
+        ASSERT_EQ(found != nullptr, c.index >= 0);
+        if (found) {
+            EXPECT_EQ(found, &file.events[static_cast<std::size_t>(c.index)]);
+        }
+
+        Event edited{c.id, "Đã sửa", EventKind::Other, {CalendarKind::Solar, 1, 5, false, {}}, 1, ""};
+        EXPECT_EQ(replaceEvent(file, edited), c.index >= 0);
+        EventsFile expected = original;
+        if (c.index >= 0)
+            expected.events[static_cast<std::size_t>(c.index)] = edited;
+        EXPECT_EQ(file, expected);
+
+        file = original;
+        EXPECT_EQ(removeEvent(file, c.id), c.index >= 0);
+        expected = original;
+        if (c.index >= 0)
+            expected.events.erase(expected.events.begin() + c.index);
+        EXPECT_EQ(file, expected);
+    }
+}
+
+TEST(EventsFile, AddGivesAFreshIdAndAppends)
+{
+    EventsFile file = sample();
+    std::uint32_t next = 0x00ab0001; // taken; the next one is free
+    const Event added{"ignored", "Mới", EventKind::Other, {CalendarKind::Lunar, 5, 5, false, {}}, 0, ""};
+    EXPECT_EQ(addEvent(file, added, [&] { return next++; }), "00ab0003");
+    ASSERT_EQ(file.events.size(), 4u);
+    EXPECT_EQ(file.events.back().id, "00ab0003");
+    EXPECT_EQ(file.events.back().name, "Mới");
+    EXPECT_EQ(findEvent(file, "00ab0003"), &file.events.back());
+}

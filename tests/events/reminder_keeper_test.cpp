@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "events/posix_file_system.h"
+#include "platform/posix_file_system.h"
 #include "support/temp_folder.h"
 
 using namespace lumo;

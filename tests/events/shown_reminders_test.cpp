@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "events/faulty_file_system.h"
-#include "events/posix_file_system.h"
+#include "platform/fakes/faulty_file_system.h"
+#include "platform/posix_file_system.h"
 #include "support/temp_folder.h"
 
 using namespace lumo;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/vietnamese_text.h"
+#include "shell/utf.h"
 
 namespace lumo::fuzz {
 

@@ -5,6 +5,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "shell/telex_reference.h"
+#include "shell/utf.h"
 #include "shell/vietnamese_text.h"
 
 using namespace lumo;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <utility>
 
-#include "almanac/almanac_view_model.h"
 #include "biorhythm/bio_date.h"
 #include "calendar/calendar_error.h"
 #include "calendar/lunar.h"
@@ -17,6 +16,7 @@
 #include "shell/typed_lunar_date.h"
 #include "shell/typed_number.h"
 #include "tools/due_time.h"
+#include "views/almanac_view_model.h"
 #include "views/date_search.h"
 
 using namespace lumo;

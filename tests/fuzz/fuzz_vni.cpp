@@ -2,6 +2,7 @@
 // output is well-formed UTF-8, and converting the output again changes
 // nothing (every digit left is one that did not apply).
 #include "fuzz/fuzz_check.h"
+#include "shell/utf.h"
 #include "shell/vietnamese_text.h"
 
 using namespace lumo;

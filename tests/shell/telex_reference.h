@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/utf.h"
 #include "shell/vietnamese_text.h"
 
 namespace lumo {

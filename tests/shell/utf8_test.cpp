@@ -1,4 +1,4 @@
-#include "shell/vietnamese_text.h"
+#include "shell/utf.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "almanac/almanac_view_model.h"
+#include "views/almanac_view_model.h"
 #include "views/calendar_state.h"
 
 class QComboBox;

@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "almanac/article_scroll.h"
 #include "almanac/articles.h"
 #include "almanac/qt/almanac_pictures.h"
 #include "shell/qt/display_text.h"
@@ -16,6 +15,7 @@
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
 #include "shell/qt/win_colour.h"
+#include "views/article_scroll.h"
 
 namespace lumo {
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "almanac/reminder_model.h"
+#include "views/reminder_model.h"
 
 namespace lumo {
 

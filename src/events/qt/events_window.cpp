@@ -23,12 +23,12 @@
 
 #include "events/calendar_entries.h"
 #include "events/event_texts.h"
-#include "events/file_error.h"
-#include "events/file_system.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
 #include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
+#include "platform/file_error.h"
+#include "platform/file_system.h"
 #include "platform/qt/clock.h"
 #include "shell/qt/uni_msg_box.h"
 
@@ -325,11 +325,8 @@ void EventsWindow::addEvent()
 
 void EventsWindow::editSelected()
 {
-    const std::string id = selectedId();
-    const auto it =
-        std::find_if(m_file.events.begin(), m_file.events.end(), [&](const Event& e) { return e.id == id; });
-    if (it != m_file.events.end())
-        openEditor(*it);
+    if (const Event* event = findEvent(m_file, selectedId()))
+        openEditor(*event);
 }
 
 void EventsWindow::openEditor(const Event& event)
@@ -357,10 +354,7 @@ void EventsWindow::editorAccepted(const Event& edited)
     if (edited.id.empty()) {
         std::string id;
         change([&](EventsFile& file) {
-            Event added = edited;
-            added.id = freshEventId(file, [] { return QRandomGenerator::global()->generate(); });
-            id = added.id;
-            file.events.push_back(std::move(added));
+            id = lumo::addEvent(file, edited, [] { return QRandomGenerator::global()->generate(); });
             return true;
         });
         select(id);
@@ -370,11 +364,7 @@ void EventsWindow::editorAccepted(const Event& edited)
     bool found = false;
     change([&](EventsFile& file) {
         looked = true;
-        const auto it =
-            std::find_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == edited.id; });
-        found = it != file.events.end();
-        if (found)
-            *it = edited;
+        found = replaceEvent(file, edited);
         return found;
     });
     if (looked && !found)
@@ -387,20 +377,13 @@ void EventsWindow::editorAccepted(const Event& edited)
 void EventsWindow::removeSelected()
 {
     const std::string id = selectedId();
-    const auto it =
-        std::find_if(m_file.events.begin(), m_file.events.end(), [&](const Event& e) { return e.id == id; });
-    if (it == m_file.events.end())
+    const Event* event = findEvent(m_file, id);
+    if (!event)
         return;
-    const QString question = QStringLiteral("Xóa “%1” khỏi danh sách?").arg(text(it->name));
+    const QString question = QStringLiteral("Xóa “%1” khỏi danh sách?").arg(text(event->name));
     if (UniMsgBox(this, question, QStringLiteral("Hỏi"), MsgBox::Question) != MsgResult::Ok)
         return;
-    change([&](EventsFile& file) {
-        const auto gone =
-            std::remove_if(file.events.begin(), file.events.end(), [&](const Event& e) { return e.id == id; });
-        const bool found = gone != file.events.end();
-        file.events.erase(gone, file.events.end());
-        return found;
-    });
+    change([&](EventsFile& file) { return removeEvent(file, id); });
 }
 
 void EventsWindow::exportCalendar()

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
-#include "shell/qt/tray_panel.h"
+#include "platform/qt/tray_panel.h"
 
 class QAction;
 class QIcon;

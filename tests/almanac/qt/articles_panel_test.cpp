@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "almanac/article_scroll.h"
 #include "almanac/articles.h"
 #include "almanac/qt/articles_panel.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
+#include "views/article_scroll.h"
 
 using namespace lumo;
 

@@ -21,8 +21,8 @@
 
 #include "events/calendar_entries.h"
 #include "events/icalendar.h"
-#include "events/posix_file_system.h"
 #include "events/qt/event_editor.h"
+#include "platform/posix_file_system.h"
 #include "platform/qt/fakes/fake_clock.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"

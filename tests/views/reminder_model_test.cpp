@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "almanac/article_scroll.h"
-#include "almanac/reminder_model.h"
+#include "views/article_scroll.h"
+#include "views/reminder_model.h"
 
 using namespace lumo;
 

@@ -1,14 +1,6 @@
-#include "events/file_system.h"
+#include "platform/xdg_folder.h"
 
 namespace lumo {
-
-void replaceFile(FileSystem& files, const std::string& folder, const std::string& path, std::string_view bytes)
-{
-    const std::string temporary = path + ".tmp";
-    files.writeSynced(temporary, bytes);
-    files.rename(temporary, path);
-    files.syncFolder(folder);
-}
 
 std::string xdgFolder(const char* xdgValue, const char* home, std::string_view homeFallback)
 {

@@ -1,4 +1,4 @@
-#include "almanac/reminder_model.h"
+#include "views/reminder_model.h"
 
 #include "shell/typed_number.h"
 

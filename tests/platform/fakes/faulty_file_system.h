@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "events/file_error.h"
-#include "events/posix_file_system.h"
+#include "platform/file_error.h"
+#include "platform/posix_file_system.h"
 
 namespace lumo {
 

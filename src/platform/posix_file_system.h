@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/file_system.h"
+#include "platform/file_system.h"
 
 namespace lumo {
 

@@ -48,9 +48,4 @@ private:
 // crash at any point leaves the old file or the new one, whole.
 void replaceFile(FileSystem& files, const std::string& folder, const std::string& path, std::string_view bytes);
 
-// The program's folder under an XDG base directory: `xdgValue`/lichlumo when
-// the variable holds an absolute path (the specification ignores a relative
-// one), else `home`/`homeFallback`/lichlumo; empty when neither is absolute.
-std::string xdgFolder(const char* xdgValue, const char* home, std::string_view homeFallback);
-
 } // namespace lumo

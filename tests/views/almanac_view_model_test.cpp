@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "almanac/activities.h"
-#include "almanac/almanac_view_model.h"
 #include "almanac/auspicious.h"
 #include "almanac/day_officer.h"
 #include "almanac/directions.h"
 #include "calendar/solar_terms.h"
 #include "calendar/stem_branch.h"
+#include "views/almanac_view_model.h"
 
 using namespace lumo;
 

@@ -1,4 +1,4 @@
-#include "events/posix_file_system.h"
+#include "platform/posix_file_system.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "events/file_error.h"
+#include "platform/file_error.h"
 
 namespace lumo {
 namespace {

@@ -1,4 +1,4 @@
-#include "events/good_days.h"
+#include "almanac/good_days.h"
 
 #include <array>
 #include <utility>

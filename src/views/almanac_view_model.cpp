@@ -1,4 +1,4 @@
-#include "almanac/almanac_view_model.h"
+#include "views/almanac_view_model.h"
 
 #include <algorithm>
 

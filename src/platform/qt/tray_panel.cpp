@@ -1,4 +1,4 @@
-#include "shell/qt/tray_panel.h"
+#include "platform/qt/tray_panel.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
