@@ -6,7 +6,7 @@
 #
 # Without QT the library is standard C++ only: it may link only other such
 # libraries, so no Qt include directory reaches it and a Qt header in it
-# fails to compile.
+# fails to compile; it is built with stricter warnings, as errors.
 #
 # Its users include its headers from src/ ("views/day_card_model.h"), or
 # from INCLUDES when its files live outside src/.
@@ -34,6 +34,12 @@ function(lichlumo_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   else()
     set_property(GLOBAL APPEND PROPERTY LICHLUMO_PLAIN_LIBRARIES ${name})
+    # The Qt-free rules are date and text arithmetic, where a silent
+    # narrowing or sign change is a wrong date: these warnings are errors
+    # in every build.
+    target_compile_options(${name} PRIVATE -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+                                           -Wnon-virtual-dtor -Woverloaded-virtual)
+    set_target_properties(${name} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
   endif()
 
   lichlumo_record_links(${name} ${ARG_LIBS})

@@ -20,8 +20,8 @@ namespace {
 std::size_t displayWidth(std::string_view utf8)
 {
     std::size_t n = 0;
-    for (const unsigned char c : utf8)
-        n += (c & 0xC0) != 0x80;
+    for (const char c : utf8)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
 }
 

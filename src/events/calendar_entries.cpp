@@ -109,7 +109,7 @@ std::vector<CalendarEntry> calendarEntries(const std::vector<Event>& events, con
     // About: Tết's three days and twelve other holidays, 25 monthly days,
     // one day an event.
     Collector out(first, last,
-                  (selection.holidays ? 15 : 0) + (selection.monthly ? 25 : 0) +
+                  (selection.holidays ? 15u : 0u) + (selection.monthly ? 25u : 0u) +
                       (selection.events ? events.size() : 0));
     for (const Holiday& holiday : builtInHolidays()) {
         const bool monthly = holiday.month == 0;

@@ -60,7 +60,7 @@ void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x10000) {
         char bytes[3];
-        out.append(bytes, encodeUtf8(cp, bytes));
+        out.append(bytes, static_cast<std::size_t>(encodeUtf8(cp, bytes)));
     } else {
         out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
         out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));

@@ -80,6 +80,12 @@ constexpr Mark makeMark(char16_t ch, int letter)
     return mark;
 }
 
+// A table index from a letter or mark number that the caller has checked.
+constexpr std::size_t index(int n)
+{
+    return static_cast<std::size_t>(n);
+}
+
 constexpr MarkTable makeMarks()
 {
     MarkTable marks{};
@@ -89,13 +95,13 @@ constexpr MarkTable makeMarks()
         if (row < kToneRows) {
             for (int tone = 0; tone < kToneCount; ++tone) {
                 const char16_t lower = kTonedLower[row][tone];
-                marks[letter][tone] = makeMark(upper ? upperOf(lower) : lower, -1);
+                marks[index(letter)][index(tone)] = makeMark(upper ? upperOf(lower) : lower, -1);
             }
         }
         for (const Shape& shape : kShapes) {
             if (shape.from == row) {
                 const int to = 2 * shape.to + upper;
-                marks[letter][shape.digit - 1] = makeMark(letterChar(to), to);
+                marks[index(letter)][index(shape.digit - 1)] = makeMark(letterChar(to), to);
             }
         }
     }
@@ -135,8 +141,8 @@ constexpr bool allDistinct()
     for (int letter = 0; letter < kLetterCount; ++letter) {
         all[n++] = letterChar(letter);
         for (int tone = 0; tone < kToneCount; ++tone) {
-            if (kMarks[letter][tone].ch)
-                all[n++] = kMarks[letter][tone].ch;
+            if (const char16_t ch = kMarks[index(letter)][index(tone)].ch)
+                all[n++] = ch;
         }
     }
     if (n != all.size())
@@ -186,7 +192,7 @@ const Mark* vniMark(int letter, char digit)
 {
     if (letter < 0 || digit < '1' || digit > '9')
         return nullptr;
-    const Mark& mark = kMarks[letter][digit - '1'];
+    const Mark& mark = kMarks[index(letter)][index(digit - '1')];
     return mark.ch ? &mark : nullptr;
 }
 
@@ -235,9 +241,9 @@ TelexStep telexStep(char16_t p, char16_t c)
         return {};
     const Mark* mark = nullptr;
     if (letter >= 0) {
-        mark = &kMarks[letter][digit - 1];
+        mark = &kMarks[index(letter)][index(digit - 1)];
         if (digit == 7 && !mark->ch)
-            mark = &kMarks[letter][8 - 1];
+            mark = &kMarks[index(letter)][8 - 1];
     }
     if (mark && mark->ch)
         return {TelexStep::Merge, mark->ch};
