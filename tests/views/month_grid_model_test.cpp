@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "calendar/month_names.h"
 #include "views/calendar_state.h"
 #include "views/month_grid_model.h"
 
@@ -26,13 +25,12 @@ TEST_P(MonthGridFill, LaysTheDaysFromTheFirstWeekdayOn)
     ASSERT_EQ(static_cast<int>(oracle.c_encoding()), c.first) << "case table";
 
     MonthGrid grid;
-    FillMonthGrid(grid, EnglishMonthName(c.month), c.year);
+    FillMonthGrid(grid, c.month, c.year);
     EXPECT_EQ(grid.first, c.first);
     EXPECT_EQ(grid.length, c.length);
     for (int i = 0; i < MonthGrid::kCells; ++i) {
         const int day = i - c.first + 1;
-        const std::string expected = day >= 1 && day <= c.length ? std::to_string(day) : "";
-        EXPECT_EQ(grid.cells[static_cast<std::size_t>(i)], expected) << "cell " << i;
+        EXPECT_EQ(grid.cells[static_cast<std::size_t>(i)], day >= 1 && day <= c.length ? day : 0) << "cell " << i;
     }
 }
 
@@ -48,25 +46,25 @@ INSTANTIATE_TEST_SUITE_P(Months, MonthGridFill,
 TEST(MonthGrid, FillLeavesOtherCellsAndXoaClearsAllWithTheHighlight)
 {
     MonthGrid grid;
-    FillMonthGrid(grid, "March", 2008); // cells 6..36
+    FillMonthGrid(grid, 3, 2008); // cells 6..36
     grid.highlighted = 10;
-    FillMonthGrid(grid, "February", 2009); // cells 0..27 only
-    EXPECT_EQ(grid.cells[30], "25");
+    FillMonthGrid(grid, 2, 2009); // cells 0..27 only
+    EXPECT_EQ(grid.cells[30], 25);
     EXPECT_EQ(grid.highlighted, 10);
     xoa(grid);
-    for (const std::string& cell : grid.cells)
-        EXPECT_EQ(cell, "");
+    for (const int cell : grid.cells)
+        EXPECT_EQ(cell, 0);
     EXPECT_EQ(grid.highlighted, -1);
 }
 
-TEST(MonthGrid, CellWithTextComparesTheExactText)
+TEST(MonthGrid, CellOfDayFindsFilledCellsOnly)
 {
     MonthGrid grid;
-    FillMonthGrid(grid, "March", 2008);
-    EXPECT_EQ(cellWithText(grid, "1"), 6);
-    EXPECT_EQ(cellWithText(grid, "31"), 36);
-    EXPECT_EQ(cellWithText(grid, "05"), -1);
-    EXPECT_EQ(cellWithText(grid, "32"), -1);
+    FillMonthGrid(grid, 3, 2008);
+    EXPECT_EQ(cellOfDay(grid, 1), 6);
+    EXPECT_EQ(cellOfDay(grid, 31), 36);
+    EXPECT_EQ(cellOfDay(grid, 32), -1);
+    EXPECT_EQ(cellOfDay(grid, 0), -1) << "no highlight lands on an empty cell";
 }
 
 TEST(MonthGrid, WeekendColumns)
@@ -77,22 +75,13 @@ TEST(MonthGrid, WeekendColumns)
         EXPECT_FALSE(isWeekendColumn(cell)) << cell;
 }
 
-TEST(DayList, HoldsTheDaysOfTheShownMonthAndResetsTheDay)
+TEST(DayList, ResetsTheDayAndKeepsTheShownMonth)
 {
-    const struct {
-        int month;
-        int year;
-        int count;
-    } cases[] = {{2, 2000, 29}, {2, 2100, 28}, {4, 2007, 30}, {12, 2007, 31}, {13, 2007, 0}};
-    for (const auto& c : cases) {
+    for (const CivilDate date : {CivilDate{2000, 2, 29}, CivilDate{2100, 2, 28}, CivilDate{2007, 12, 31}}) {
         CalendarState state;
-        state.selMonth = c.month;
-        state.selYear = c.year;
-        state.selDay = 17;
+        state.selDate = date;
         FillDayList(state);
-        EXPECT_EQ(state.dayListCount, c.count) << c.month << "/" << c.year;
-        EXPECT_EQ(state.selDay, 1);
-        EXPECT_EQ(state.dayListText, "1");
+        EXPECT_EQ(state.selDate, (CivilDate{date.year, date.month, 1}));
     }
 }
 

@@ -51,16 +51,9 @@ protected:
 TEST_F(CalendarViewTest, StartsOnTodayWithItsMonthAndCard)
 {
     view->showToday(QDate(2007, 2, 17));
-    EXPECT_EQ(state.selYear, 2007);
-    EXPECT_EQ(state.selMonth, 2);
-    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(state.selDate, (CivilDate{2007, 2, 17}));
     EXPECT_EQ(state.selCentury, 21);
-    EXPECT_EQ(state.shownMonthKey, "February");
-    EXPECT_EQ(state.shownYearKey, "2007");
-    EXPECT_EQ(state.dayListCount, 28);
-    EXPECT_EQ(state.lunarYear, 2007);
-    EXPECT_EQ(state.lunarMonth, 1);
-    EXPECT_EQ(state.lunarDay, 1);
+    EXPECT_EQ(state.lunar, (LunarDate{2007, 1, 1, false}));
 
     EXPECT_EQ(view->cell(4)->text(), "1"); // 1 February 2007 was a Thursday
     EXPECT_EQ(view->cell(31)->text(), "28");
@@ -119,9 +112,7 @@ TEST_P(SelectorClick, RefillsTheGridAndCarriesTheCardDay)
     ASSERT_EQ(highlightedCells(), 1);
     choose(c.yearList ? view->yearList() : view->monthList(), c.index);
 
-    EXPECT_EQ(state.selYear, c.selYear);
-    EXPECT_EQ(state.selMonth, c.selMonth);
-    EXPECT_EQ(state.selDay, 1);
+    EXPECT_EQ(state.selDate, (CivilDate{c.selYear, c.selMonth, 1}));
     EXPECT_EQ(state.selCentury, c.selYear / 100 + 1);
     EXPECT_EQ(highlightedCells(), 0);
     EXPECT_EQ(view->card()->thanglich1()->text(), QString::fromUtf8(c.header));
@@ -149,6 +140,7 @@ TEST_F(CalendarViewTest, January1900ShowsTheSolarLinesOnly)
 {
     view->showToday(QDate(2007, 1, 5));
     choose(view->yearList(), 0);
+    EXPECT_EQ(state.lunar, std::nullopt) << "no lunar date before the table";
     EXPECT_EQ(view->card()->ngaylich()->text(), "5");
     EXPECT_EQ(view->card()->thanglich1()->text(), QStringLiteral("Tháng Một- 1900"));
     EXPECT_EQ(view->card()->thulich1()->text(), QStringLiteral("Thứ Sáu "));
@@ -166,9 +158,7 @@ TEST_F(CalendarViewTest, TypingInASelectorDoesNothing)
         QTest::keyClicks(list->lineEdit(), "abc");
         QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     }
-    EXPECT_EQ(state.selYear, 2007);
-    EXPECT_EQ(state.selMonth, 2);
-    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(state.selDate, (CivilDate{2007, 2, 17}));
     EXPECT_EQ(view->yearList()->count(), 151);
     EXPECT_EQ(view->monthList()->count(), 12);
     EXPECT_EQ(view->card()->ngaylich()->text(), "17");
@@ -188,7 +178,7 @@ TEST_F(CalendarViewTest, CellClicksMoveTheHighlightAndFilledCellsTheCard)
     EXPECT_EQ(view->card()->ngaylich()->text(), "9");
     EXPECT_EQ(view->card()->thulich1()->text(), QStringLiteral("Thứ Sáu "));
     EXPECT_EQ(view->card()->ngaylich()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(state.selDate.day, 17);
 }
 
 TEST_F(CalendarViewTest, CellsAndCardLinesAreReachableAndNamed)
