@@ -14,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/calendar_views.h"
+#include "app/event_queue.h"
 #include "app/fake_app_services.h"
 #include "events/event_store.h"
 #include "events/posix_file_system.h"
@@ -136,13 +137,12 @@ TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
     EXPECT_EQ(text, QString::fromUtf16(u"Không tìm thấy khay hệ thống trên màn hình này.\n"
                                        u"Nút \"Thu Nhỏ\" sẽ thu chương trình xuống thanh tác vụ."));
     {
-        const auto again = whenModal<QMessageBox>(
-            [&](QMessageBox* box) {
-                ++notices;
-                box->reject();
-            },
-            300);
-        EXPECT_FALSE(waitUntil([&] { return notices > 1; }, 400)) << "said once";
+        const auto again = whenModal<QMessageBox>([&](QMessageBox* box) {
+            ++notices;
+            box->reject();
+        });
+        ASSERT_TRUE(drainEvents());
+        EXPECT_EQ(notices, 1) << "said once";
     }
 
     MainWindow* window = app->mainWindow();
@@ -207,7 +207,8 @@ TEST(AppSignals, AnIgnoredHangUpStaysIgnored)
         Application app(fakes.services(), testSettings(lockFolder.path()));
         ASSERT_TRUE(app.start());
         std::raise(SIGHUP);
-        EXPECT_FALSE(waitUntil([&] { return app.hasEnded(); }, 200));
+        ASSERT_TRUE(drainEvents());
+        EXPECT_FALSE(app.hasEnded());
         app.endSequence();
     }
     sigaction(SIGHUP, &before, nullptr);
