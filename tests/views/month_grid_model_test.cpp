@@ -3,24 +3,20 @@
 #include <chrono>
 
 #include "views/calendar_state.h"
+#include "views/month_cases.h"
 #include "views/month_grid_model.h"
 
 using namespace lumo;
 
 namespace {
 
-struct FillCase {
-    int month;
-    int year;
-    int first;  // cell of day 1
-    int length; // days laid in
-};
+using month_cases::MonthCase;
 
-class MonthGridFill : public ::testing::TestWithParam<FillCase> {};
+class MonthGridFill : public ::testing::TestWithParam<MonthCase> {};
 
 TEST_P(MonthGridFill, LaysTheDaysFromTheFirstWeekdayOn)
 {
-    const FillCase c = GetParam();
+    const MonthCase c = GetParam();
     const std::chrono::weekday oracle{std::chrono::sys_days{std::chrono::year{c.year} / c.month / 1}};
     ASSERT_EQ(static_cast<int>(oracle.c_encoding()), c.first) << "case table";
 
@@ -34,14 +30,7 @@ TEST_P(MonthGridFill, LaysTheDaysFromTheFirstWeekdayOn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Months, MonthGridFill,
-                         ::testing::Values(FillCase{3, 2008, 6, 31}, // 31 days from a Saturday: cells 6..36
-                                           FillCase{2, 2009, 0,
-                                                    28}, // common February from a Sunday: rows 5 and 6 empty
-                                           FillCase{2, 2000, 2, 29}, // leap by 400
-                                           FillCase{2, 1900, 4, 28}, // not leap by 100
-                                           FillCase{2, 2100, 1, 28}, FillCase{4, 2007, 0, 30},
-                                           FillCase{12, 2050, 4, 31}, FillCase{1, 1900, 1, 31}));
+INSTANTIATE_TEST_SUITE_P(Months, MonthGridFill, ::testing::ValuesIn(month_cases::kMonths));
 
 TEST(MonthGrid, FillLeavesOtherCellsAndXoaClearsAllWithTheHighlight)
 {

@@ -185,8 +185,8 @@ void CalendarView::showSelectedDate(int highlightDay)
     showYearInList(date.year);
     showMonthInList(date.month);
     m_state.selCentury = centuryOf(date.year);
-    lumo::xoa(m_grid);
-    FillMonthGrid(m_grid, date.month, date.year);
+    xoa();
+    fillMonthGrid(date.month, date.year);
     hienthilich(DateValue::fromYmd(date.year, date.month, date.day));
     m_grid.highlighted = cellOfDay(m_grid, highlightDay);
     showGrid();

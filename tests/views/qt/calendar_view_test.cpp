@@ -11,6 +11,7 @@
 #include "shell/qt/uni_label.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
+#include "views/month_cases.h"
 #include "views/qt/calendar_view.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
@@ -93,8 +94,6 @@ struct SelectorCase {
     const char* header;
     const char* cardDay;
     const char* weekday;
-    int firstCell; // cell of day 1 in the new grid
-    int days;
 };
 
 void PrintTo(const SelectorCase& c, std::ostream* os)
@@ -118,23 +117,22 @@ TEST_P(SelectorClick, RefillsTheGridAndCarriesTheCardDay)
     EXPECT_EQ(view->card()->thanglich1()->text(), QString::fromUtf8(c.header));
     EXPECT_EQ(view->card()->ngaylich()->text(), c.cardDay);
     EXPECT_EQ(view->card()->thulich1()->text(), QString::fromUtf8(c.weekday));
+    const month_cases::MonthCase& grid = month_cases::monthCase(c.selMonth, c.selYear);
     const QStringList cells = cellTexts();
-    EXPECT_EQ(cells.indexOf("1"), c.firstCell);
-    EXPECT_EQ(cells.indexOf(QString::number(c.days)), c.firstCell + c.days - 1);
-    EXPECT_EQ(cells.indexOf(QString::number(c.days + 1)), -1);
+    EXPECT_EQ(cells.indexOf("1"), grid.first);
+    EXPECT_EQ(cells.indexOf(QString::number(grid.length)), grid.first + grid.length - 1);
+    EXPECT_EQ(cells.indexOf(QString::number(grid.length + 1)), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, SelectorClick,
-                         ::testing::Values(SelectorCase{"The31stIntoA30DayMonth", QDate(2007, 1, 31), false, 3, 2007, 4,
-                                                        "Tháng Tư- 2007", "1", "Thứ Ba ", 0, 30},
-                                           SelectorCase{"The31stIntoFebruary", QDate(2007, 3, 31), false, 1, 2007, 2,
-                                                        "Tháng Hai- 2007", "3", "Thứ Bảy ", 4, 28},
-                                           SelectorCase{"LeapDayIntoACommonYear", QDate(2008, 2, 29), true, 2009 - 1900,
-                                                        2009, 2, "Tháng Hai- 2009", "1", "Chủ Nhật", 0, 28},
-                                           SelectorCase{"LastYearOfTheList", QDate(2007, 6, 1), true, 2050 - 1900, 2050,
-                                                        6, "Tháng Sáu- 2050", "1", "Thứ Tư ", 3, 30},
-                                           SelectorCase{"BackTo1900", QDate(2007, 2, 17), true, 0, 1900, 2,
-                                                        "Tháng Hai- 1900", "17", "Thứ Bảy ", 4, 28}));
+// The grid each click lands on is a row of month_cases::kMonths.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lists, SelectorClick, ::testing::Values(
+    SelectorCase{"The31stIntoA30DayMonth", QDate(2007, 1, 31), false, 3, 2007, 4, "Tháng Tư- 2007", "1", "Thứ Ba "},
+    SelectorCase{"The31stIntoFebruary", QDate(2007, 3, 31), false, 1, 2007, 2, "Tháng Hai- 2007", "3", "Thứ Bảy "},
+    SelectorCase{"LeapDayIntoACommonYear", QDate(2008, 2, 29), true, 2009 - 1900, 2009, 2, "Tháng Hai- 2009", "1", "Chủ Nhật"},
+    SelectorCase{"LastYearOfTheList", QDate(2007, 6, 1), true, 2050 - 1900, 2050, 6, "Tháng Sáu- 2050", "1", "Thứ Tư "},
+    SelectorCase{"BackTo1900", QDate(2007, 2, 17), true, 0, 1900, 2, "Tháng Hai- 1900", "17", "Thứ Bảy "}));
+// clang-format on
 
 TEST_F(CalendarViewTest, January1900ShowsTheSolarLinesOnly)
 {
