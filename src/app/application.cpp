@@ -17,6 +17,7 @@
 #include "events/event_store.h"
 #include "events/qt/events_window.h"
 #include "events/shown_reminders.h"
+#include "platform/qt/clock.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_msg_box.h"
@@ -45,8 +46,8 @@ QString telexLines(std::initializer_list<const char*> lines)
 
 } // namespace
 
-Application::Application(UrlOpener& urlOpener, const QString& lockFolder, QObject* parent)
-    : QObject(parent), m_urlOpener(urlOpener), m_instance(lockFolder)
+Application::Application(AppServices services, AppSettings settings, QObject* parent)
+    : QObject(parent), m_services(services), m_settings(std::move(settings)), m_instance(m_settings.lockFolder)
 {
     buildStartup();
     connect(&m_instance, &SingleInstance::secondStart, this, [this] {
@@ -69,7 +70,7 @@ void Application::buildStartup()
     m_startup.setStep(5, [this] { showSplash(); });
     m_startup.setStep(6, [this] { m_main->showCalendarFrameOnly(); });
     m_startup.setStep(7, [this] {
-        m_today = QDate::currentDate();
+        m_today = m_services.tools.clock.now().date();
         m_main->convertToday(DateValue::fromYmd(m_today.year(), m_today.month(), m_today.day()));
     });
     m_startup.setStep(8, [this] { m_main->setUpTabs(); });
@@ -84,10 +85,7 @@ void Application::buildStartup()
     m_startup.setStep(14, [this] { m_calendarViews->showDayOf(m_today); });
     m_startup.setStep(15, [this] { m_calendarViews->showCardOf(m_today); });
     m_startup.setStep(16, [this] { m_calendarViews->showReminder(m_today, ReminderPopup::kLifetimeMs); });
-    m_startup.setStep(17, [this] {
-        if (m_toolViews)
-            m_toolViews->applyStartupDefaults();
-    });
+    m_startup.setStep(17, [this] { m_toolViews->applyStartupDefaults(); });
     m_startup.setStep(18, [this] { m_splash.reset(); });
     m_startup.setFailureHandler([this] { reportStartupFailure(); });
 }
@@ -106,11 +104,11 @@ bool Application::checkSingleInstance()
 
 void Application::loadTray()
 {
-    m_main = std::make_unique<MainWindow>(m_urlOpener);
+    m_main = std::make_unique<MainWindow>(m_services.urlOpener);
     connect(m_main.get(), &MainWindow::quitConfirmed, this, &Application::endSequence);
     connect(m_main.get(), &MainWindow::unloaded, this, &Application::endSequence);
 
-    const TrayPanel panel = m_trayPanel ? *m_trayPanel : detectTrayPanel();
+    const TrayPanel panel = m_settings.trayPanel ? *m_settings.trayPanel : detectTrayPanel();
     m_main->setHideToTaskBar(panel == TrayPanel::None);
     m_tray = std::make_unique<SysTray>(art::appIcon(), panel);
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
@@ -119,12 +117,10 @@ void Application::loadTray()
     connect(m_tray.get(), &SysTray::eventsRequested, this, &Application::showEventsWindow);
     connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
     m_tray->addIcon();
-    m_calendarViews = new CalendarViews(*m_main);
+    m_calendarViews = new CalendarViews(*m_main, m_services.tools.clock);
     connect(m_calendarViews->calendar(), &CalendarView::eventsRequested, this, &Application::showEventsWindow);
-    if (m_toolServices) {
-        m_toolViews = new ToolViews(*m_main, *m_tray, *m_toolServices, m_notifier);
-        connect(m_toolViews, &ToolViews::timedActionWanted, this, [this] { selectTab(5); });
-    }
+    m_toolViews = new ToolViews(*m_main, *m_tray, m_services.tools, m_services.notifier);
+    connect(m_toolViews, &ToolViews::timedActionWanted, this, [this] { selectTab(5); });
 }
 
 void Application::showSplash()
@@ -159,7 +155,7 @@ bool Application::start()
     connect(m_signals.get(), &TerminationSignals::received, this, &Application::endSequence);
     if (m_tray->panel() == TrayPanel::None)
         QTimer::singleShot(0, this, &Application::reportNoTray);
-    if (m_notifier && m_timeJumps)
+    if (m_settings.reminders)
         QTimer::singleShot(kRemindersAfterMs, this, &Application::startReminders);
     return true;
 }
@@ -170,10 +166,10 @@ void Application::startReminders()
     const std::string record = reminderRecordFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     if (m_ended || events.empty() || record.empty())
         return;
-    const Clock& clock = m_toolServices ? m_toolServices->clock : m_systemClock;
-    m_reminders = std::make_unique<EventReminders>(*m_notifier, clock, m_eventFiles, events, record);
+    m_reminders =
+        std::make_unique<EventReminders>(m_services.notifier, m_services.tools.clock, m_eventFiles, events, record);
     connect(m_reminders.get(), &EventReminders::eventsWindowRequested, this, &Application::showEventsWindow);
-    m_reminders->start(*m_timeJumps);
+    m_reminders->start(m_services.timeJumps);
 }
 
 void Application::reportNoTray()
@@ -219,8 +215,7 @@ void Application::showEventsWindow()
             return;
         }
         m_eventStore = std::make_unique<EventStore>(m_eventFiles, folder);
-        const Clock& clock = m_toolServices ? m_toolServices->clock : m_systemClock;
-        m_eventsWindow = std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, clock);
+        m_eventsWindow = std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, m_services.tools.clock);
         m_eventsWindow->setWindowIcon(art::windowIcon());
         connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, [this] {
             if (m_reminders)

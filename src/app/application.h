@@ -10,7 +10,6 @@
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
 #include "platform/posix_file_system.h"
-#include "platform/qt/clock.h"
 #include "platform/qt/tray_panel.h"
 #include "tools/tool_services.h"
 
@@ -29,6 +28,29 @@ class CalendarViews;
 class ToolViews;
 class UrlOpener;
 
+// What the program reaches outside itself: main() passes the desktop's,
+// tests pass fakes. All must outlive the application.
+struct AppServices {
+    UrlOpener& urlOpener;
+    // The tools' services; their clock is the program's one clock, which
+    // every view asks for today.
+    ToolServices tools;
+    // The desktop's notifications, for news the user must not miss while
+    // the window is hidden.
+    Notifier& notifier;
+    // The system's wake from suspend and a new time zone, for the reminders.
+    TimeJumps& timeJumps;
+};
+
+// How one run is set up; the defaults are the program's.
+struct AppSettings {
+    QString lockFolder;                 // empty: the user's runtime folder
+    std::optional<TrayPanel> trayPanel; // the panel to assume; empty: ask the desktop
+    // Remind the family's events and the holidays through the notifier, a
+    // moment after start. Tests of other things leave the user's files alone.
+    bool reminders = true;
+};
+
 // The running program: its start-up in the fixed order, the tray and the
 // main window wired together, and the end sequence.
 class Application : public QObject {
@@ -37,23 +59,8 @@ class Application : public QObject {
 public:
     static constexpr const char* kTitle = "Lich lumo phien ban 1.0";
 
-    // `lockFolder` empty: the user's runtime folder.
-    Application(UrlOpener& urlOpener, const QString& lockFolder = QString(), QObject* parent = nullptr);
+    explicit Application(AppServices services, AppSettings settings = {}, QObject* parent = nullptr);
     ~Application() override;
-
-    // The desktop services of the biorhythm, timed-action and tool views;
-    // without them (as in tests of the shell alone) those frames stay empty.
-    void setToolServices(const ToolServices& services) { m_toolServices.emplace(services); }
-    // The desktop's notifications, for news the user must not miss while the
-    // window is hidden. Must outlive the application.
-    void setNotifier(Notifier& notifier) { m_notifier = &notifier; }
-    // Reminds the family's events and the holidays through the notifier, a
-    // moment after start; `timeJumps` tells of the system's wake from
-    // suspend and of a new time zone. Must outlive the application.
-    void enableReminders(TimeJumps& timeJumps) { m_timeJumps = &timeJumps; }
-
-    // The tray panel to assume instead of asking the desktop (tests).
-    void setTrayPanel(TrayPanel panel) { m_trayPanel = panel; }
 
     // Steps can be replaced or added (10 to 17) before start().
     StartupSequence& startup() { return m_startup; }
@@ -93,25 +100,21 @@ private:
     void reportNoTray();
     void startReminders();
 
-    UrlOpener& m_urlOpener;
+    AppServices m_services;
+    AppSettings m_settings;
     SingleInstance m_instance;
     StartupSequence m_startup;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SysTray> m_tray;
     std::unique_ptr<Splash> m_splash;
     std::unique_ptr<TerminationSignals> m_signals;
-    std::optional<TrayPanel> m_trayPanel;
-    std::optional<ToolServices> m_toolServices;
-    Notifier* m_notifier = nullptr;
-    TimeJumps* m_timeJumps = nullptr; // set: the reminders are on
-    SystemClock m_systemClock;        // when no tool services bring a clock
     PosixFileSystem m_eventFiles;
     std::unique_ptr<EventStore> m_eventStore;
     std::unique_ptr<EventsWindow> m_eventsWindow;
     std::unique_ptr<EventReminders> m_reminders;
     ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window
-    QDate m_today;                            // of the start-up
+    QDate m_today;                            // of the start-up, by the clock
     bool m_shownOnce = false;
     bool m_ended = false;
 };

@@ -12,7 +12,8 @@
 
 namespace lumo {
 
-CalendarViews::CalendarViews(MainWindow& window) : QObject(&window), m_window(window)
+CalendarViews::CalendarViews(MainWindow& window, const Clock& clock)
+    : QObject(&window), m_window(window), m_clock(clock)
 {
     m_calendar = new CalendarView(window.lich(), window.state, window.lichto(1));
     // Below the card and search slots, which take their places in the frame.
@@ -31,7 +32,7 @@ CalendarViews::CalendarViews(MainWindow& window) : QObject(&window), m_window(wi
 SearchPanel* CalendarViews::search()
 {
     if (!m_search) {
-        m_search = new SearchPanel(m_window.list1(), m_window.state, *m_calendar);
+        m_search = new SearchPanel(m_window.list1(), m_window.state, *m_calendar, m_clock);
         m_window.list1()->setGeometry(m_search->geometry());
         m_search->move(0, 0);
         m_search->show();

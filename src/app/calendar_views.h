@@ -11,6 +11,7 @@ namespace lumo {
 class AlmanacView;
 class ArticlesPanel;
 class CalendarView;
+class Clock;
 class MainWindow;
 class SearchPanel;
 
@@ -24,7 +25,8 @@ class CalendarViews : public QObject {
     Q_OBJECT
 
 public:
-    explicit CalendarViews(MainWindow& window);
+    // `clock` gives the search panel today; it must outlive the views.
+    CalendarViews(MainWindow& window, const Clock& clock);
 
     // Start-up steps 10 to 15 for `today`.
     void showMonthOf(const QDate& today);
@@ -45,6 +47,7 @@ public:
 
 private:
     MainWindow& m_window;
+    const Clock& m_clock;
     CalendarView* m_calendar = nullptr;
     SearchPanel* m_search = nullptr;
     AlmanacView* m_almanac = nullptr;

@@ -69,10 +69,7 @@ int main(int argc, char** argv)
     lumo::DBusNotifier notifier;
     lumo::DBusTimeJumps timeJumps;
 
-    lumo::Application app(urlOpener);
-    app.setToolServices({power, *monitor, tone, launcher, clock, memory});
-    app.setNotifier(notifier);
-    app.enableReminders(timeJumps);
+    lumo::Application app({urlOpener, {power, *monitor, tone, launcher, clock, memory}, notifier, timeJumps});
     if (!app.start())
         return 0;
     return QApplication::exec();

@@ -1,7 +1,5 @@
 #include "app/tool_views.h"
 
-#include <QDate>
-
 #include "app/timed_action_notices.h"
 #include "biorhythm/qt/bio_view.h"
 #include "platform/qt/clock.h"
@@ -12,10 +10,10 @@
 
 namespace lumo {
 
-ToolViews::ToolViews(MainWindow& window, SysTray& tray, ToolServices services, Notifier* notifier)
+ToolViews::ToolViews(MainWindow& window, SysTray& tray, ToolServices services, Notifier& notifier)
     : QObject(&window), m_window(window), m_services(services), m_notifier(notifier)
 {
-    window.setViewPreparation(3, [this] { bioView()->prepare(QDate::currentDate()); });
+    window.setViewPreparation(3, [this] { bioView()->prepare(m_services.clock.now().date()); });
     window.setViewPreparation(5, [this] { timedAction(); });
 
     connect(&tray, &SysTray::monitorOffRequested, this, [this] { timedAction()->toolsPage()->turnMonitorOff(); });
@@ -44,10 +42,8 @@ TimedActionView* ToolViews::timedAction()
         if (m_startupTime)
             m_timedAction->applyStartupDefaults(*m_startupTime);
         m_timedAction->show();
-        if (m_notifier) {
-            auto* notices = new TimedActionNotices(*m_timedAction, m_window, *m_notifier);
-            connect(notices, &TimedActionNotices::showRequested, this, &ToolViews::timedActionWanted);
-        }
+        auto* notices = new TimedActionNotices(*m_timedAction, m_window, m_notifier);
+        connect(notices, &TimedActionNotices::showRequested, this, &ToolViews::timedActionWanted);
     }
     return m_timedAction;
 }

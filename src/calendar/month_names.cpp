@@ -12,9 +12,6 @@ constexpr std::array<std::string_view, 12> kPlain = {"Mot", "Hai", "Ba",   "Tu",
                                                      "Bay", "Tam", "Chin", "Muoi", "Muoi Mot", "Muoi Hai"};
 constexpr std::array<std::string_view, 12> kVni = {"Mo65t", "Hai",  "Ba",    "Tu7",     "Na8m",          "Sa1u",
                                                    "Ba3y",  "Ta1m", "Chi1n", "Mu7o72i", "Mu7o72i Mo65t", "Mu7o72i Hai"};
-constexpr std::array<std::string_view, 12> kEnglish = {"January",   "February", "March",    "April",
-                                                       "May",       "June",     "July",     "August",
-                                                       "September", "October",  "November", "December"};
 // By WeekdayOf, 1 = Sunday .. 7 = Saturday.
 constexpr std::array<std::string_view, 7> kWeekdaysVni = {"Chu3 Nha65t", "Thu71 Hai ",  "Thu71 Ba ",  "Thu71 Tu7 ",
                                                           "Thu71 Na8m ", "Thu71 Sa1u ", "Thu71 Ba3y "};
@@ -52,17 +49,6 @@ std::string_view MonthNameVni(int month)
 int MonthNumberOfName(std::string_view name)
 {
     return indexIn(kPlain, name) + 1;
-}
-
-std::string_view EnglishMonthName(int month)
-{
-    return entry(kEnglish, month);
-}
-
-int MonthIndexOfName(std::string_view name)
-{
-    const int i = indexIn(kEnglish, name);
-    return i < 0 ? 0 : i;
 }
 
 int DaysOfMonth(int month, int year)

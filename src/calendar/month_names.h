@@ -10,10 +10,6 @@ std::string_view MonthNamePlain(int month);
 std::string_view MonthNameVni(int month);
 // Inverse of MonthNamePlain, exact and case-sensitive; 0 for other text.
 int MonthNumberOfName(std::string_view name);
-// "January" .. "December" for 1..12, empty otherwise.
-std::string_view EnglishMonthName(int month);
-// "January" 0 .. "December" 11, exact and case-sensitive; 0 for other text.
-int MonthIndexOfName(std::string_view name);
 
 // Length of solar month 1..12 in `year`; 0 for another month number.
 int DaysOfMonth(int month, int year);

@@ -1,6 +1,7 @@
 #include "views/date_search.h"
 
 #include <algorithm>
+#include <string>
 
 #include "calendar/calendar_error.h"
 #include "calendar/date_span.h"
@@ -138,21 +139,14 @@ JumpDecision solarJump(const DateBoxes& boxes)
     const auto day = toInteger16(boxes.day);
     if (!year || !month || !day)
         return refused(failure);
-    JumpTarget target{*year,
-                      *month,
-                      *day,
-                      DateValue(),
-                      std::string(boxes.year),
-                      std::string(MonthNamePlain(*month)),
-                      std::string(boxes.day),
-                      std::string(boxes.day)};
+    const CivilDate date{*year, *month, *day};
     try {
-        target.cardDate = DateValue::fromYmd(*year, *month, *day);
-        lunar(target.cardDate); // the card needs the lunar table
+        lunar(DateValue::fromYmd(date.year, date.month, date.day)); // the card needs the lunar table
     } catch (const CalendarError&) {
         return refused(failure);
     }
-    return {SearchMessage::None, DateField::None, std::move(target)};
+    const int highlightDay = std::to_string(date.day) == boxes.day ? date.day : 0;
+    return {SearchMessage::None, DateField::None, JumpTarget{date, highlightDay}};
 }
 
 JumpDecision lunarJump(const DateBoxes& boxes)
@@ -168,10 +162,7 @@ JumpDecision lunarJump(const DateBoxes& boxes)
         return refused({SearchMessage::Failure, firstUnreadable(boxes, wholeNumber)});
     }
     const CivilDate c = solar.civil();
-    const std::string day = std::to_string(c.day);
-    return {SearchMessage::None, DateField::None,
-            JumpTarget{c.year, c.month, c.day, solar, std::to_string(c.year), std::string(MonthNamePlain(c.month)), day,
-                       day}};
+    return {SearchMessage::None, DateField::None, JumpTarget{c, c.day}};
 }
 
 SpanDecision spanCount(const DateBoxes& from, const DateBoxes& to)

@@ -25,16 +25,10 @@ struct DateBoxes {
 // The box of a date that a refusal blames; None when no single box is.
 enum class DateField { None, Day, Month, Year };
 
-// Where a jump lands and what it writes.
+// Where a jump lands: the one date it writes, and the cell it highlights.
 struct JumpTarget {
-    int year = 0; // selYear, selMonth, selDay
-    int month = 0;
-    int day = 0;
-    DateValue cardDate;       // the day the card shows
-    std::string yearListText; // the year, month and hidden day selectors
-    std::string monthListText;
-    std::string dayListText;
-    std::string highlightText; // the cell text to highlight
+    CivilDate date;       // selYear, selMonth, selDay, and the day on the card
+    int highlightDay = 0; // the day whose cell is highlighted; 0 none
 };
 
 struct JumpDecision {
@@ -45,7 +39,8 @@ struct JumpDecision {
 
 // The month is checked first (1..12), then the day against that month in the
 // typed year, whatever year the grid shows. A jump either lands whole or
-// changes nothing.
+// changes nothing. The highlight follows the day box as typed: only a text
+// that reads as the cell does ("5", not "05" or " 5") finds its cell.
 JumpDecision solarJump(const DateBoxes& boxes);
 // The day is checked against the lunar month of that number in the typed
 // lunar year (the longer of the regular and the leap month); the search

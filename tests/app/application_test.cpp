@@ -14,18 +14,16 @@
 
 #include "app/application.h"
 #include "app/calendar_views.h"
+#include "app/event_queue.h"
+#include "app/fake_app_services.h"
 #include "events/event_store.h"
 #include "events/qt/events_window.h"
-#include "platform/fakes/fake_notifier.h"
-#include "platform/fakes/fake_time_jumps.h"
 #include "platform/posix_file_system.h"
-#include "platform/qt/fakes/fake_url_opener.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_hook_menu.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
-#include "tools/qt/fake_tool_services.h"
 #include "views/qt/calendar_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
@@ -37,13 +35,14 @@ namespace {
 
 struct App : ::testing::Test {
     QTemporaryDir lockFolder;
-    FakeUrlOpener opener;
-    std::unique_ptr<Application> app = std::make_unique<Application>(opener, lockFolder.path());
+    FakeAppServices fakes;
+    std::unique_ptr<Application> app;
     std::vector<int> steps;
 
-    App()
+    App() { makeApp(testSettings(lockFolder.path())); }
+    void makeApp(AppSettings settings)
     {
-        app->setTrayPanel(TrayPanel::XEmbed);
+        app = std::make_unique<Application>(fakes.services(), std::move(settings));
         app->startup().setTrace([this](int step) { steps.push_back(step); });
     }
     int tabPresses(int tab, std::function<void()> act)
@@ -81,7 +80,7 @@ TEST_F(App, StartsInOrderAndShowsTheCalendarTab)
     EXPECT_EQ(window->tabMain()->selectedTab(), 1);
     EXPECT_TRUE(window->lich()->isVisibleTo(window));
     EXPECT_FALSE(window->list1()->isVisibleTo(window));
-    EXPECT_GE(window->state.lunarYear, 1900);
+    EXPECT_EQ(window->state.lunar, (LunarDate{2024, 2, 6, false})) << "today by the clock: 15 March 2024";
     EXPECT_TRUE(app->tray()->isIconShown());
 }
 
@@ -107,7 +106,7 @@ TEST_F(App, SecondStartShowsTheNoticeAndAddsNoIcon)
     ASSERT_TRUE(app->start());
     app->mainWindow()->hide();
 
-    Application second(opener, lockFolder.path());
+    Application second(fakes.services(), testSettings(lockFolder.path()));
     bool started = true;
     const SeenBox seen = answerBox([&] { started = second.start(); }, kYes);
     EXPECT_FALSE(started);
@@ -120,7 +119,7 @@ TEST_F(App, SecondStartShowsTheNoticeAndAddsNoIcon)
 
 TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
 {
-    app->setTrayPanel(TrayPanel::None);
+    makeApp(testSettings(lockFolder.path(), TrayPanel::None));
     int notices = 0;
     QString title;
     QString text;
@@ -138,13 +137,12 @@ TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
     EXPECT_EQ(text, QString::fromUtf16(u"Không tìm thấy khay hệ thống trên màn hình này.\n"
                                        u"Nút \"Thu Nhỏ\" sẽ thu chương trình xuống thanh tác vụ."));
     {
-        const auto again = whenModal<QMessageBox>(
-            [&](QMessageBox* box) {
-                ++notices;
-                box->reject();
-            },
-            300);
-        EXPECT_FALSE(waitUntil([&] { return notices > 1; }, 400)) << "said once";
+        const auto again = whenModal<QMessageBox>([&](QMessageBox* box) {
+            ++notices;
+            box->reject();
+        });
+        ASSERT_TRUE(drainEvents());
+        EXPECT_EQ(notices, 1) << "said once";
     }
 
     MainWindow* window = app->mainWindow();
@@ -155,7 +153,7 @@ TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
     EXPECT_TRUE(window->isMinimized());
 
     // A second start brings the minimised window back.
-    Application second(opener, lockFolder.path());
+    Application second(fakes.services(), testSettings(lockFolder.path(), TrayPanel::None));
     bool started = true;
     EXPECT_EQ(answerBox([&] { started = second.start(); }, kYes).count, 1);
     EXPECT_FALSE(started);
@@ -179,10 +177,9 @@ TEST(AppSignals, EndTheProgramCleanly)
     for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(number);
         QTemporaryDir lockFolder;
-        FakeUrlOpener opener;
+        FakeAppServices fakes;
         {
-            Application app(opener, lockFolder.path());
-            app.setTrayPanel(TrayPanel::XEmbed);
+            Application app(fakes.services(), testSettings(lockFolder.path()));
             ASSERT_TRUE(app.start());
             ASSERT_TRUE(app.tray()->isIconShown());
             std::raise(number);
@@ -205,13 +202,13 @@ TEST(AppSignals, AnIgnoredHangUpStaysIgnored)
     struct sigaction before = {};
     sigaction(SIGHUP, &ignore, &before);
     QTemporaryDir lockFolder;
-    FakeUrlOpener opener;
+    FakeAppServices fakes;
     {
-        Application app(opener, lockFolder.path());
-        app.setTrayPanel(TrayPanel::XEmbed);
+        Application app(fakes.services(), testSettings(lockFolder.path()));
         ASSERT_TRUE(app.start());
         std::raise(SIGHUP);
-        EXPECT_FALSE(waitUntil([&] { return app.hasEnded(); }, 200));
+        ASSERT_TRUE(drainEvents());
+        EXPECT_FALSE(app.hasEnded());
         app.endSequence();
     }
     sigaction(SIGHUP, &before, nullptr);
@@ -365,7 +362,7 @@ TEST_F(App, EventsItemOpensOneWindowOnTheUsersEventsFile)
 TEST_F(App, CalendarTabLinkOpensTheEventsWindowToo)
 {
     UserFolder home;
-    app->setTrayPanel(TrayPanel::None);
+    makeApp(testSettings(lockFolder.path(), TrayPanel::None));
     ASSERT_TRUE(app->start());
     QPushButton* link = app->calendarViews()->calendar()->eventsLink();
     EXPECT_TRUE(link->isVisible());
@@ -393,18 +390,16 @@ TEST_F(App, RemindersComeAfterTheStartAndOpenTheEventsWindow)
             {"0000000a", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 5, 4, false, {}}, 0, ""});
         return true;
     });
-    FakeToolServices fakes;
-    fakes.clock.current = QDateTime(QDate(2025, 4, 5), QTime(9, 0));
-    FakeNotifier notifier;
-    FakeTimeJumps jumps;
-    app->setToolServices(fakes.services());
-    app->setNotifier(notifier);
-    app->enableReminders(jumps);
+    fakes.tools.clock.current = QDateTime(QDate(2025, 4, 5), QTime(9, 0));
+    AppSettings settings = testSettings(lockFolder.path());
+    settings.reminders = true;
+    makeApp(settings);
+    FakeNotifier& notifier = fakes.notifier;
     ASSERT_TRUE(app->start());
     EXPECT_EQ(app->reminders(), nullptr);
     EXPECT_TRUE(notifier.shown.empty());
     ASSERT_TRUE(waitUntil([&] { return !notifier.shown.empty(); }));
-    EXPECT_TRUE(jumps.watched());
+    EXPECT_TRUE(fakes.timeJumps.watched());
     ASSERT_EQ(notifier.shown.size(), 1u);
     EXPECT_EQ(notifier.shown[0].notice.summary, "Hôm nay: Sinh nhật Lan");
     EXPECT_TRUE(std::filesystem::exists(state.lichlumoFolder() + "/reminders-shown.txt"));

@@ -3,15 +3,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "almanac/qt/almanac_view.h"
 #include "almanac/qt/articles_panel.h"
 #include "app/application.h"
 #include "app/calendar_views.h"
-#include "calendar/month_names.h"
-#include "platform/qt/fakes/fake_url_opener.h"
+#include "app/fake_app_services.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
+#include "shell/qt/uni_option.h"
 #include "support/qstring_print.h"
 #include "views/qt/calendar_view.h"
 #include "views/qt/day_card_view.h"
@@ -26,11 +27,12 @@ namespace {
 
 struct CalendarWiring : ::testing::Test {
     QTemporaryDir lockFolder;
-    FakeUrlOpener opener;
-    Application app{opener, lockFolder.path()};
-    QDate today = QDate::currentDate();
+    FakeAppServices fakes;
+    Application app{fakes.services(), testSettings(lockFolder.path())};
+    // The program's today, whatever the date of the run: a Sunday, day 31.
+    QDate today{2027, 10, 31};
 
-    CalendarWiring() { app.setTrayPanel(TrayPanel::XEmbed); }
+    CalendarWiring() { fakes.tools.clock.current = QDateTime(today, QTime(23, 59, 59)); }
     ~CalendarWiring() override { app.endSequence(); }
 
     MainWindow& window() { return *app.mainWindow(); }
@@ -42,18 +44,14 @@ TEST_F(CalendarWiring, StartUpShowsTodayInTheGridOnTheCardAndInTheReminder)
 {
     ASSERT_TRUE(app.start());
     const CalendarState& state = window().state;
-    EXPECT_EQ(state.selYear, today.year());
-    EXPECT_EQ(state.selMonth, today.month());
-    EXPECT_EQ(state.selDay, today.day());
-    EXPECT_EQ(state.selCentury, today.year() / 100 + 1);
-    EXPECT_EQ(state.shownMonthKey, EnglishMonthName(today.month()));
-    EXPECT_EQ(state.shownYearKey, std::to_string(today.year()));
+    EXPECT_EQ(state.selDate, (CivilDate{2027, 10, 31}));
+    EXPECT_EQ(state.selCentury, 21);
 
     CalendarView* calendar = views().calendar();
     EXPECT_EQ(calendar->parentWidget(), window().lich());
     EXPECT_EQ(calendar->card()->parentWidget(), window().lichto(1));
     EXPECT_EQ(calendar->card()->ngaylich()->text(), QString::number(today.day()));
-    EXPECT_NE(calendar->grid().cells[static_cast<std::size_t>(calendar->grid().first)], "");
+    EXPECT_EQ(calendar->grid().cells[static_cast<std::size_t>(calendar->grid().first)], 1);
     EXPECT_EQ(calendar->grid().highlighted, -1);
 
     ReminderPopup* reminder = views().reminder();
@@ -102,6 +100,17 @@ TEST_F(CalendarWiring, SearchTabTakesTheCardsPlaceAndAJumpReturnsToTheCalendar)
     EXPECT_TRUE(views().calendar()->yearList()->isVisibleTo(&window()));
     EXPECT_EQ(views().calendar()->card()->namlich1()->text(), QStringLiteral("Năm  2007-ĐinhHợi"));
     EXPECT_TRUE(views().calendar()->cell(20)->isHighlighted());
+}
+
+TEST_F(CalendarWiring, TheSpanModeStartsFromTheProgramsToday)
+{
+    ASSERT_TRUE(app.start());
+    selectTab(4);
+    SearchPanel* search = views().search();
+    QTest::mouseClick(search->timtheoviec(), Qt::LeftButton);
+    EXPECT_EQ(search->box("ngayvl")->text(), "31");
+    EXPECT_EQ(search->box("thangvl1")->text(), "10");
+    EXPECT_EQ(search->box("namvl1")->text(), "2027");
 }
 
 TEST_F(CalendarWiring, ArticlesTabOpensOnTheYearArticle)

@@ -1,3 +1,4 @@
+#include "app/event_queue.h"
 #include "app/event_reminders.h"
 
 #include <QMessageBox>
@@ -98,7 +99,7 @@ TEST_F(Reminders, DueAtStartOnceAcrossRestartsAndAClickOpensTheEventsWindow)
     EXPECT_EQ(windowAsked.count(), 1);
 
     run()->start(jumps);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(drainEvents());
     EXPECT_EQ(notifier.shown.size(), 1u) << "a restart repeats nothing";
 }
 
@@ -175,7 +176,7 @@ TEST_F(Reminders, ChangedEventsAreCheckedAtOnce)
     add({"00000004", "Ngày cưới", EventKind::Other, {CalendarKind::Solar, 5, 4, false, {}}, 1, ""});
     reminders->checkSoon();
     ASSERT_TRUE(shownCount(3));
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(drainEvents());
     EXPECT_EQ(summaries().back(), "Ngày mai: Ngày cưới");
     EXPECT_EQ(notifier.shown.size(), 3u);
 }
@@ -191,7 +192,7 @@ TEST_F(Reminders, AnUnreadableEventsFileIsToldOnce)
     notifier.click(1);
     EXPECT_EQ(windowAsked.count(), 1) << "the events window sets the file aside and says so";
     jumps.jump();
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(drainEvents());
     EXPECT_EQ(notifier.shown.size(), 1u);
 }
 

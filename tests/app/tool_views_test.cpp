@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "app/application.h"
+#include "app/fake_app_services.h"
 #include "app/tool_views.h"
 #include "biorhythm/qt/bio_view.h"
-#include "platform/fakes/fake_notifier.h"
-#include "platform/qt/fakes/fake_url_opener.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_option.h"
 #include "support/modal.h"
-#include "tools/qt/fake_tool_services.h"
 #include "tools/qt/timed_action_view.h"
 #include "views/qt/main_window.h"
 #include "widgets/tab_strip.h"
@@ -24,18 +23,12 @@ namespace {
 
 struct ToolWiring : ::testing::Test {
     QTemporaryDir lockFolder;
-    FakeUrlOpener opener;
-    FakeToolServices fakes;
-    FakeNotifier notifier;
-    Application app{opener, lockFolder.path()};
+    FakeAppServices services;
+    FakeToolServices& fakes = services.tools;
+    FakeNotifier& notifier = services.notifier;
+    Application app{services.services(), testSettings(lockFolder.path())};
 
-    ToolWiring()
-    {
-        fakes.clock.current = QDateTime(QDate(2007, 2, 17), QTime(7, 5));
-        app.setToolServices(fakes.services());
-        app.setTrayPanel(TrayPanel::XEmbed);
-        app.setNotifier(notifier);
-    }
+    ToolWiring() { fakes.clock.current = QDateTime(QDate(2007, 2, 17), QTime(7, 5)); }
     ~ToolWiring() override { app.endSequence(); }
 
     TimedActionView* timedAction() const { return app.toolViews()->timedAction(); }
@@ -94,9 +87,15 @@ TEST_F(ToolWiring, TrayToolItemsReachTheTools)
 TEST_F(ToolWiring, BiorhythmTabPreparesItsInputPanel)
 {
     ASSERT_TRUE(app.start());
+    fakes.clock.current = QDateTime(QDate(2031, 11, 4), QTime(8, 0));
     app.mainWindow()->tabMain()->setSelectedTab(3);
-    EXPECT_TRUE(app.toolViews()->bioView()->inputPanel()->isVisibleTo(app.mainWindow()));
-    EXPECT_TRUE(app.toolViews()->bioView()->isVisibleTo(app.mainWindow()));
+    BioView* bio = app.toolViews()->bioView();
+    EXPECT_TRUE(bio->inputPanel()->isVisibleTo(app.mainWindow()));
+    EXPECT_TRUE(bio->isVisibleTo(app.mainWindow()));
+    // The report date is the clock's today when the tab opens.
+    EXPECT_EQ(bio->ns2()->currentText(), "4");
+    EXPECT_EQ(bio->ts2()->currentText(), "11");
+    EXPECT_EQ(bio->nams2()->currentText(), "2031");
 }
 
 TEST_F(ToolWiring, AnAlarmWhileHiddenIsANoticeWhoseClickShowsTheTimedAction)

@@ -9,6 +9,7 @@
 #include "almanac/qt/almanac_view.h"
 #include "almanac/qt/articles_panel.h"
 #include "almanac/qt/reminder_popup.h"
+#include "platform/qt/fakes/fake_clock.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "support/view_frames.h"
@@ -52,7 +53,8 @@ TEST(ViewsPictures, CalendarSearchAlmanacArticlesAndReminder)
     CalendarState state;
     QWidget* calendarFrame = makeViewFrame();
     auto* calendar = new CalendarView(calendarFrame, state);
-    auto* search = new SearchPanel(calendarFrame, state, *calendar);
+    FakeClock clock;
+    auto* search = new SearchPanel(calendarFrame, state, *calendar, clock);
     calendar->showToday(QDate(2007, 2, 17));
     calendar->lblDateClick(20);
     search->hide();

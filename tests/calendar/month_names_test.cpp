@@ -15,12 +15,9 @@ TEST(MonthNames, NamesAndInverses)
     EXPECT_EQ(MonthNameVni(13), "");
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(MonthNumberOfName(MonthNamePlain(m)), m);
-        EXPECT_EQ(MonthIndexOfName(EnglishMonthName(m)), m - 1);
     }
     EXPECT_EQ(MonthNumberOfName("mot"), 0);
     EXPECT_EQ(MonthNumberOfName("Muoi  Hai"), 0);
-    EXPECT_EQ(MonthIndexOfName("march"), 0);
-    EXPECT_EQ(MonthIndexOfName(""), 0);
 }
 
 TEST(MonthNames, DaysOfMonth)

@@ -37,14 +37,17 @@ wait_for 5 box_shown "Thông báo" || fail "no notice that there is no tray"
 shot no-tray-notice
 answer_box "Thông báo" c
 wait_for 5 box_gone "Thông báo" || fail "the notice stayed after \"Có\""
-wait_for 1 box_shown "Thông báo" && fail "the notice came twice"
 types=$(xprop -id "$main" _NET_WM_WINDOW_TYPE)
 [[ $types == *_NET_WM_WINDOW_TYPE_NORMAL* && $types != *UTILITY* ]] ||
   fail "the main window is not an ordinary task-bar window: $types"
 
 locate_main
+# A second notice would be modal: the click reaching the window proves none came.
 click_at 346 344 # "Thu Nhỏ"
-wait_for 5 in_state "$main" Iconic || fail "\"Thu Nhỏ\" did not minimise the window (state $(wm_state "$main"))"
+wait_for 5 in_state "$main" Iconic || {
+  box_shown "Thông báo" && fail "the notice came twice"
+  fail "\"Thu Nhỏ\" did not minimise the window (state $(wm_state "$main"))"
+}
 main_hidden || fail "the minimised window is still on the screen"
 shot minimised
 

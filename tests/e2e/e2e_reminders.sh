@@ -46,12 +46,13 @@ wait_for 10 main_visible || { cat "$e2e_work/app.log"; fail "the main window was
 wait_for 10 has_notices 1 || { cat "$e2e_work/app.log"; fail "no reminder came"; }
 notice=$(grep -m1 '^notify ' "$notices")
 [[ $notice == *$'\t'"Hôm nay: $name"$'\t'* ]] || fail "the reminder reads: $notice"
-wait_for 2 has_notices 2 && fail "a second notice came: $(tail -1 "$notices")"
 [ -s "$XDG_STATE_HOME/lichlumo/reminders-shown.txt" ] || fail "no record of the reminder"
 
 id=$(echo "$notice" | cut -f1 | cut -d' ' -f2)
 echo "click $id" >&4
 wait_for 5 box_shown "Ngày giỗ & Sự kiện" || fail "a click on the notice did not open the events window"
+# The check that sent the first notice sent them all, before the click came back.
+has_notices 2 && fail "a second notice came: $(tail -1 "$notices")"
 shot events-window-from-notice
 
 kill -TERM "$app_pid"

@@ -34,7 +34,6 @@ track_last_job
 wait_for 10 main_visible || { cat "$e2e_work/app.log"; fail "the main window was not shown"; }
 wait_for 5 grep -q '^registered ' "$watcher_out" || fail "the icon did not register with the watcher"
 item=$(awk '/^registered / {print $2; exit}' "$watcher_out")
-wait_for 1 box_shown "Thông báo" && fail "a notice that there is no tray, next to a panel"
 
 # ---- The menu as the panel reads it ------------------------------------------
 expected_menu="Hiện chương trình
@@ -60,9 +59,14 @@ menu=$(panel layout "$item") || fail "no dbusmenu layout from $item"
 [ "$menu" = "$expected_menu" ] || fail "the panel's menu differs:$(diff <(echo "$expected_menu") <(echo "$menu"))"
 
 # ---- Activate shows the hidden window ----------------------------------------
+# A notice that there is no tray would be modal: the click reaching the
+# window proves none came.
 locate_main
 click_at 346 344 # "Thu Nhỏ"
-wait_for 5 main_hidden || fail "the hide button did not hide the window"
+wait_for 5 main_hidden || {
+  box_shown "Thông báo" && fail "a notice that there is no tray, next to a panel"
+  fail "the hide button did not hide the window"
+}
 panel activate "$item" || fail "Activate failed"
 wait_for 5 main_visible || fail "the panel's Activate did not show the window"
 shot activate-shows-window

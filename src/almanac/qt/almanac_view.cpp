@@ -144,7 +144,7 @@ void AlmanacView::prepare()
     m_Namlm->clear();
     for (int y = kFirstListYear; y <= kLastListYear; ++y)
         m_Namlm->addItem(QString::number(y));
-    m_shown = {m_state.selYear, m_state.selMonth, m_state.selDay};
+    m_shown = m_state.selDate;
     showLists(m_shown);
     hienthi(DateValue::fromYmd(m_shown.year, m_shown.month, m_shown.day));
 }
@@ -208,8 +208,7 @@ void AlmanacView::hienthi(DateValue date)
         value(name)->setCaption(QString::fromStdString(*text));
     m_state.adviceText = t.nenlam1;
     m_state.avoidText = t.kylam1;
-    if (t.lunarDate)
-        storeLunar(m_state, *t.lunarDate);
+    m_state.lunar = t.lunarDate;
 }
 
 } // namespace lumo

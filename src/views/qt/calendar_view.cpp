@@ -135,9 +135,7 @@ void CalendarView::showToday(const QDate& today)
 
 void CalendarView::showMonthOf(const QDate& today)
 {
-    m_state.shownMonthKey = std::string(EnglishMonthName(today.month()));
-    m_state.shownYearKey = std::to_string(today.year());
-    fillMonthGrid(m_state.shownMonthKey, today.year());
+    fillMonthGrid(today.month(), today.year());
 }
 
 void CalendarView::showYearOf(const QDate& today)
@@ -158,10 +156,9 @@ void CalendarView::fillDayList()
 
 void CalendarView::showDayOf(const QDate& today)
 {
-    setYearListText(QString::number(today.year()));
-    m_state.selYear = today.year();
-    m_state.selDay = today.day();
-    m_state.dayListText = std::to_string(today.day());
+    showYearInList(today.year());
+    m_state.selDate.year = today.year();
+    m_state.selDate.day = today.day();
     m_state.selCentury = centuryOf(today.year());
 }
 
@@ -176,9 +173,22 @@ void CalendarView::xoa()
     showGrid();
 }
 
-void CalendarView::fillMonthGrid(const std::string& monthName, int year)
+void CalendarView::fillMonthGrid(int month, int year)
 {
-    FillMonthGrid(m_grid, monthName, year);
+    FillMonthGrid(m_grid, month, year);
+    showGrid();
+}
+
+void CalendarView::showSelectedDate(int highlightDay)
+{
+    const CivilDate date = m_state.selDate;
+    showYearInList(date.year);
+    showMonthInList(date.month);
+    m_state.selCentury = centuryOf(date.year);
+    xoa();
+    fillMonthGrid(date.month, date.year);
+    hienthilich(DateValue::fromYmd(date.year, date.month, date.day));
+    m_grid.highlighted = cellOfDay(m_grid, highlightDay);
     showGrid();
 }
 
@@ -186,7 +196,8 @@ void CalendarView::showGrid()
 {
     for (int i = 0; i < MonthGrid::kCells; ++i) {
         DayCell* cell = m_cells[static_cast<std::size_t>(i)];
-        cell->setDayText(fromStd(m_grid.cells[static_cast<std::size_t>(i)]));
+        const int day = m_grid.cells[static_cast<std::size_t>(i)];
+        cell->setDayText(day == 0 ? QString() : QString::number(day));
         cell->setHighlighted(i == m_grid.highlighted);
     }
 }
@@ -201,8 +212,8 @@ void CalendarView::FillYearList(int currentYear)
         years << QString::number(y);
     m_cmbYear->clear();
     m_cmbYear->addItems(years);
-    m_state.selYear = currentYear;
-    setYearListText(QString::number(currentYear));
+    m_state.selDate.year = currentYear;
+    showYearInList(currentYear);
 }
 
 void CalendarView::fillMonthList(int month)
@@ -210,39 +221,31 @@ void CalendarView::fillMonthList(int month)
     m_cmbMonth->clear();
     for (int m = 1; m <= 12; ++m)
         m_cmbMonth->addItem(fromStd(std::string(MonthNamePlain(m))));
-    m_state.selMonth = month;
-    setMonthListText(fromStd(std::string(MonthNamePlain(month))));
+    m_state.selDate.month = month;
+    showMonthInList(month);
 }
 
-void CalendarView::setYearListText(const QString& text)
+// A year past the list's end (a jump's) shows as text alone.
+void CalendarView::showYearInList(int year)
 {
-    const int index = m_cmbYear->findText(text);
-    if (index >= 0)
-        m_cmbYear->setCurrentIndex(index);
-    m_cmbYear->setEditText(text);
+    if (year >= kFirstListYear && year <= kLastListYear)
+        m_cmbYear->setCurrentIndex(year - kFirstListYear);
+    m_cmbYear->setEditText(QString::number(year));
 }
 
-void CalendarView::setMonthListText(const QString& text)
+void CalendarView::showMonthInList(int month)
 {
-    const int index = m_cmbMonth->findText(text);
-    if (index >= 0)
-        m_cmbMonth->setCurrentIndex(index);
-    m_cmbMonth->setEditText(text);
+    m_cmbMonth->setCurrentIndex(month - 1);
+    m_cmbMonth->setEditText(fromStd(std::string(MonthNamePlain(month))));
     showTextStart(m_cmbMonth);
 }
 
 void CalendarView::hienthilich(DateValue date)
 {
-    const DayCardTexts texts = lumo::hienthilich(date, m_state.selMonth, m_state.selYear, m_state.selCentury);
-    if (texts.lunarDate)
-        storeLunar(m_state, *texts.lunarDate);
+    const DayCardTexts texts = lumo::hienthilich(date, m_state.selDate.month, m_state.selDate.year, m_state.selCentury);
+    m_state.lunar = texts.lunarDate;
     m_card->showTexts(texts);
-}
-
-void CalendarView::highlightText(const QString& text)
-{
-    m_grid.highlighted = cellWithText(m_grid, text.toStdString());
-    showGrid();
+    m_cardDay = date.civil().day;
 }
 
 void CalendarView::setCardVisible(bool visible)
@@ -263,38 +266,35 @@ void CalendarView::setSelectorsVisible(bool visible)
 
 void CalendarView::cmbYearClick(int index)
 {
-    const int year = m_cmbYear->itemText(index).toInt();
+    const int year = kFirstListYear + index;
     m_state.selCentury = centuryOf(year);
-    m_state.selYear = year;
+    m_state.selDate.year = year;
     refillAfterSelection();
 }
 
 void CalendarView::cmbMonthClick(int index)
 {
     showTextStart(m_cmbMonth);
-    m_state.selMonth = index + 1;
+    m_state.selDate.month = index + 1;
     refillAfterSelection();
 }
 
 void CalendarView::refillAfterSelection()
 {
     FillDayList(m_state);
-    m_state.shownMonthKey = std::string(EnglishMonthName(m_state.selMonth));
-    m_state.shownYearKey = std::to_string(m_state.selYear);
     lumo::xoa(m_grid);
-    fillMonthGrid(m_state.shownMonthKey, m_state.selYear);
+    fillMonthGrid(m_state.selDate.month, m_state.selDate.year);
     // The card keeps its day number; past the month's end it runs on.
-    const int cardDay = m_card->texts().ngaylich.empty() ? 1 : std::stoi(m_card->texts().ngaylich);
-    hienthilich(DateValue::fromYmd(m_state.selYear, m_state.selMonth, cardDay));
+    hienthilich(DateValue::fromYmd(m_state.selDate.year, m_state.selDate.month, m_cardDay));
 }
 
 void CalendarView::lblDateClick(int index)
 {
     m_grid.highlighted = index;
     showGrid();
-    const std::string& text = m_grid.cells[static_cast<std::size_t>(index)];
-    if (!text.empty())
-        hienthilich(DateValue::fromYmd(m_state.selYear, m_state.selMonth, std::stoi(text)));
+    const int day = m_grid.cells[static_cast<std::size_t>(index)];
+    if (day != 0)
+        hienthilich(DateValue::fromYmd(m_state.selDate.year, m_state.selDate.month, day));
 }
 
 } // namespace lumo

@@ -41,15 +41,16 @@ public:
     void showDayOf(const QDate& today);
     void showCardOf(const QDate& today);
 
+    // The state's date after a jump wrote it: its century, the selectors,
+    // the grid of its month with the cell of `highlightDay` highlighted (0:
+    // none) and the card.
+    void showSelectedDate(int highlightDay);
+
     void xoa();
-    void fillMonthGrid(const std::string& monthName, int year);
+    void fillMonthGrid(int month, int year);
     void FillYearList(int currentYear);
     void fillMonthList(int month);
     void hienthilich(DateValue date);
-    // The cell whose text is exactly `text` gets the highlight, all others none.
-    void highlightText(const QString& text);
-    void setYearListText(const QString& text);
-    void setMonthListText(const QString& text);
 
     // Tab 4 puts the search panel where the card and the selectors are.
     void setCardVisible(bool visible);
@@ -75,11 +76,14 @@ private:
     void createSelectors();
     void createEventsLink();
     void showGrid();
-    // Steps shared by both selectors once selMonth and selYear are set.
+    void showYearInList(int year);
+    void showMonthInList(int month);
+    // Steps shared by both selectors once selYear and selMonth are set.
     void refillAfterSelection();
 
     CalendarState& m_state;
     MonthGrid m_grid;
+    int m_cardDay = 1; // the day of the month on the card; 1 before the first
     std::array<DayCell*, MonthGrid::kCells> m_cells{};
     DayCardView* m_card = nullptr;
     QComboBox* m_cmbYear = nullptr;

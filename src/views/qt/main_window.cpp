@@ -222,7 +222,7 @@ void MainWindow::showCalendarFrameOnly()
 
 void MainWindow::convertToday(const DateValue& today)
 {
-    storeLunar(state, lunar(today));
+    state.lunar = lunar(today);
 }
 
 void MainWindow::setUpTabs()

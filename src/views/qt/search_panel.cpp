@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QLineEdit>
 
-#include "calendar/month_names.h"
+#include "platform/qt/clock.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_button.h"
@@ -53,8 +53,8 @@ UniOption* option(QWidget* parent, const QString& caption, int y)
 
 } // namespace
 
-SearchPanel::SearchPanel(QWidget* frame, CalendarState& state, CalendarView& calendar)
-    : UniFrame(QStringLiteral("Ti2m nga2y"), frame), m_state(state), m_calendar(calendar)
+SearchPanel::SearchPanel(QWidget* frame, CalendarState& state, CalendarView& calendar, const Clock& clock)
+    : UniFrame(QStringLiteral("Ti2m nga2y"), frame), m_state(state), m_calendar(calendar), m_clock(clock)
 {
     setObjectName(QStringLiteral("list1"));
     setGeometry(twipsRect(3510, 120, 2625, 2925));
@@ -134,7 +134,7 @@ SearchPanel::Typed SearchPanel::typed(const BoxNames& names) const
 
 void SearchPanel::timtheoviecPicked()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = m_clock.now().date();
     for (const char* name : {"namvl", "namvl1"})
         box(QString::fromLatin1(name))->setText(QString::number(today.year()));
     for (const char* name : {"thangvl", "thangvl1"})
@@ -160,20 +160,8 @@ void SearchPanel::jump(const JumpDecision& decision, const BoxNames& names)
         refuse(decision.message, names, decision.wrongField);
         return;
     }
-    const JumpTarget& t = *decision.target;
-    m_calendar.setYearListText(QString::fromStdString(t.yearListText));
-    m_calendar.setMonthListText(QString::fromStdString(t.monthListText));
-    m_state.dayListText = t.dayListText;
-    m_state.selCentury = centuryOf(t.year);
-    m_state.selMonth = t.month;
-    m_state.selYear = t.year;
-    m_state.selDay = t.day;
-    m_state.shownMonthKey = std::string(EnglishMonthName(t.month));
-    m_state.shownYearKey = std::to_string(t.year);
-    m_calendar.xoa();
-    m_calendar.fillMonthGrid(m_state.shownMonthKey, t.year);
-    m_calendar.hienthilich(t.cardDate);
-    m_calendar.highlightText(QString::fromStdString(t.highlightText));
+    m_state.selDate = decision.target->date;
+    m_calendar.showSelectedDate(decision.target->highlightDay);
     emit jumped();
 }
 

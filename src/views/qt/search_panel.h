@@ -9,6 +9,7 @@ class QLineEdit;
 namespace lumo {
 
 class CalendarView;
+class Clock;
 class UniButton;
 class UniLabel;
 class UniOption;
@@ -27,7 +28,8 @@ public:
         const char* year;
     };
 
-    SearchPanel(QWidget* frame, CalendarState& state, CalendarView& calendar);
+    // `clock` gives today to the span mode; it must outlive the panel.
+    SearchPanel(QWidget* frame, CalendarState& state, CalendarView& calendar, const Clock& clock);
 
     UniOption* timdl() const { return m_timdl; }
     UniOption* timal() const { return m_timal; }
@@ -62,6 +64,7 @@ private:
 
     CalendarState& m_state;
     CalendarView& m_calendar;
+    const Clock& m_clock;
     UniOption* m_timdl = nullptr;
     UniOption* m_timal = nullptr;
     UniOption* m_timtheoviec = nullptr;

@@ -24,11 +24,7 @@ protected:
     {
         frame = makeViewFrame();
         view = new AlmanacView(frame, state);
-        state.selYear = 2007;
-        state.selMonth = 2;
-        state.selDay = 18;
-        state.shownYearKey = "2007";
-        state.shownMonthKey = "February";
+        state.selDate = {2007, 2, 18};
     }
     void TearDown() override { delete frame; }
 
@@ -70,7 +66,7 @@ TEST_F(AlmanacViewTest, OpeningFillsEachListOnceAndShowsTheShownDate)
     EXPECT_EQ(view->value("tk")->text(), QStringLiteral("Vũ Thủy"));
     EXPECT_EQ(view->value("tcngay")->text(), QStringLiteral("Ngày Hoàng đạo"));
     EXPECT_EQ(state.adviceText, view->value("nenlam1")->caption().toStdString());
-    EXPECT_EQ(state.lunarDay, 2);
+    EXPECT_EQ(state.lunar, (LunarDate{2007, 1, 2, false}));
 }
 
 using L = AlmanacList;
@@ -109,10 +105,7 @@ protected:
 TEST_P(AlmanacLists, ShowOneDateOrSayWhichListIsWrong)
 {
     const ListRow& c = GetParam();
-    state.selYear = c.start.year;
-    state.selMonth = c.start.month;
-    state.selDay = c.start.day;
-    state.shownYearKey = std::to_string(c.start.year);
+    state.selDate = c.start;
     view->prepare();
     const CalendarState before = state;
 
@@ -132,9 +125,7 @@ TEST_P(AlmanacLists, ShowOneDateOrSayWhichListIsWrong)
     }
     expectLists(c.shows);
     EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(c.shows.year, c.shows.month, c.shows.day)));
-    EXPECT_EQ(state.selYear, before.selYear); // the view never moves the calendar's date
-    EXPECT_EQ(state.selMonth, before.selMonth);
-    EXPECT_EQ(state.selDay, before.selDay);
+    EXPECT_EQ(state.selDate, before.selDate); // the view never moves the calendar's date
 }
 
 constexpr CivilDate k18Feb2007{2007, 2, 18};
@@ -198,10 +189,7 @@ TEST_F(AlmanacViewTest, TextLeftBehindByTheFocusIsTakenOrQuietlyUndone)
 
 TEST_F(AlmanacViewTest, January1900LeavesTheLunarValuesEmpty)
 {
-    state.selYear = 1900;
-    state.selMonth = 1;
-    state.selDay = 12;
-    state.shownYearKey = "1900";
+    state.selDate = {1900, 1, 12};
     view->prepare();
     EXPECT_EQ(view->value("tcngay")->text(), "");
     EXPECT_FALSE(view->value("gt")->text().isEmpty()); // the good hours need no lunar date

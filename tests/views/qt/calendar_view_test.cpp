@@ -11,6 +11,7 @@
 #include "shell/qt/uni_label.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
+#include "views/month_cases.h"
 #include "views/qt/calendar_view.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
@@ -51,16 +52,9 @@ protected:
 TEST_F(CalendarViewTest, StartsOnTodayWithItsMonthAndCard)
 {
     view->showToday(QDate(2007, 2, 17));
-    EXPECT_EQ(state.selYear, 2007);
-    EXPECT_EQ(state.selMonth, 2);
-    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(state.selDate, (CivilDate{2007, 2, 17}));
     EXPECT_EQ(state.selCentury, 21);
-    EXPECT_EQ(state.shownMonthKey, "February");
-    EXPECT_EQ(state.shownYearKey, "2007");
-    EXPECT_EQ(state.dayListCount, 28);
-    EXPECT_EQ(state.lunarYear, 2007);
-    EXPECT_EQ(state.lunarMonth, 1);
-    EXPECT_EQ(state.lunarDay, 1);
+    EXPECT_EQ(state.lunar, (LunarDate{2007, 1, 1, false}));
 
     EXPECT_EQ(view->cell(4)->text(), "1"); // 1 February 2007 was a Thursday
     EXPECT_EQ(view->cell(31)->text(), "28");
@@ -100,8 +94,6 @@ struct SelectorCase {
     const char* header;
     const char* cardDay;
     const char* weekday;
-    int firstCell; // cell of day 1 in the new grid
-    int days;
 };
 
 void PrintTo(const SelectorCase& c, std::ostream* os)
@@ -119,36 +111,34 @@ TEST_P(SelectorClick, RefillsTheGridAndCarriesTheCardDay)
     ASSERT_EQ(highlightedCells(), 1);
     choose(c.yearList ? view->yearList() : view->monthList(), c.index);
 
-    EXPECT_EQ(state.selYear, c.selYear);
-    EXPECT_EQ(state.selMonth, c.selMonth);
-    EXPECT_EQ(state.selDay, 1);
+    EXPECT_EQ(state.selDate, (CivilDate{c.selYear, c.selMonth, 1}));
     EXPECT_EQ(state.selCentury, c.selYear / 100 + 1);
     EXPECT_EQ(highlightedCells(), 0);
     EXPECT_EQ(view->card()->thanglich1()->text(), QString::fromUtf8(c.header));
     EXPECT_EQ(view->card()->ngaylich()->text(), c.cardDay);
     EXPECT_EQ(view->card()->thulich1()->text(), QString::fromUtf8(c.weekday));
+    const month_cases::MonthCase& grid = month_cases::monthCase(c.selMonth, c.selYear);
     const QStringList cells = cellTexts();
-    EXPECT_EQ(cells.indexOf("1"), c.firstCell);
-    EXPECT_EQ(cells.indexOf(QString::number(c.days)), c.firstCell + c.days - 1);
-    EXPECT_EQ(cells.indexOf(QString::number(c.days + 1)), -1);
+    EXPECT_EQ(cells.indexOf("1"), grid.first);
+    EXPECT_EQ(cells.indexOf(QString::number(grid.length)), grid.first + grid.length - 1);
+    EXPECT_EQ(cells.indexOf(QString::number(grid.length + 1)), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, SelectorClick,
-                         ::testing::Values(SelectorCase{"The31stIntoA30DayMonth", QDate(2007, 1, 31), false, 3, 2007, 4,
-                                                        "Tháng Tư- 2007", "1", "Thứ Ba ", 0, 30},
-                                           SelectorCase{"The31stIntoFebruary", QDate(2007, 3, 31), false, 1, 2007, 2,
-                                                        "Tháng Hai- 2007", "3", "Thứ Bảy ", 4, 28},
-                                           SelectorCase{"LeapDayIntoACommonYear", QDate(2008, 2, 29), true, 2009 - 1900,
-                                                        2009, 2, "Tháng Hai- 2009", "1", "Chủ Nhật", 0, 28},
-                                           SelectorCase{"LastYearOfTheList", QDate(2007, 6, 1), true, 2050 - 1900, 2050,
-                                                        6, "Tháng Sáu- 2050", "1", "Thứ Tư ", 3, 30},
-                                           SelectorCase{"BackTo1900", QDate(2007, 2, 17), true, 0, 1900, 2,
-                                                        "Tháng Hai- 1900", "17", "Thứ Bảy ", 4, 28}));
+// The grid each click lands on is a row of month_cases::kMonths.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lists, SelectorClick, ::testing::Values(
+    SelectorCase{"The31stIntoA30DayMonth", QDate(2007, 1, 31), false, 3, 2007, 4, "Tháng Tư- 2007", "1", "Thứ Ba "},
+    SelectorCase{"The31stIntoFebruary", QDate(2007, 3, 31), false, 1, 2007, 2, "Tháng Hai- 2007", "3", "Thứ Bảy "},
+    SelectorCase{"LeapDayIntoACommonYear", QDate(2008, 2, 29), true, 2009 - 1900, 2009, 2, "Tháng Hai- 2009", "1", "Chủ Nhật"},
+    SelectorCase{"LastYearOfTheList", QDate(2007, 6, 1), true, 2050 - 1900, 2050, 6, "Tháng Sáu- 2050", "1", "Thứ Tư "},
+    SelectorCase{"BackTo1900", QDate(2007, 2, 17), true, 0, 1900, 2, "Tháng Hai- 1900", "17", "Thứ Bảy "}));
+// clang-format on
 
 TEST_F(CalendarViewTest, January1900ShowsTheSolarLinesOnly)
 {
     view->showToday(QDate(2007, 1, 5));
     choose(view->yearList(), 0);
+    EXPECT_EQ(state.lunar, std::nullopt) << "no lunar date before the table";
     EXPECT_EQ(view->card()->ngaylich()->text(), "5");
     EXPECT_EQ(view->card()->thanglich1()->text(), QStringLiteral("Tháng Một- 1900"));
     EXPECT_EQ(view->card()->thulich1()->text(), QStringLiteral("Thứ Sáu "));
@@ -166,9 +156,7 @@ TEST_F(CalendarViewTest, TypingInASelectorDoesNothing)
         QTest::keyClicks(list->lineEdit(), "abc");
         QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     }
-    EXPECT_EQ(state.selYear, 2007);
-    EXPECT_EQ(state.selMonth, 2);
-    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(state.selDate, (CivilDate{2007, 2, 17}));
     EXPECT_EQ(view->yearList()->count(), 151);
     EXPECT_EQ(view->monthList()->count(), 12);
     EXPECT_EQ(view->card()->ngaylich()->text(), "17");
@@ -188,7 +176,7 @@ TEST_F(CalendarViewTest, CellClicksMoveTheHighlightAndFilledCellsTheCard)
     EXPECT_EQ(view->card()->ngaylich()->text(), "9");
     EXPECT_EQ(view->card()->thulich1()->text(), QStringLiteral("Thứ Sáu "));
     EXPECT_EQ(view->card()->ngaylich()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(state.selDay, 17);
+    EXPECT_EQ(state.selDate.day, 17);
 }
 
 TEST_F(CalendarViewTest, CellsAndCardLinesAreReachableAndNamed)

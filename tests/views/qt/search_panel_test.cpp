@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/month_names.h"
+#include "platform/qt/fakes/fake_clock.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_option.h"
@@ -20,10 +21,13 @@
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
 #include "views/qt/search_panel.h"
+#include "views/search_cases.h"
 
 using namespace lumo;
 
 namespace {
+
+using namespace lumo::search_cases;
 
 class SearchPanelTest : public ::testing::Test {
 protected:
@@ -31,7 +35,7 @@ protected:
     {
         frame = makeViewFrame();
         calendar = new CalendarView(frame, state);
-        panel = new SearchPanel(frame, state, *calendar);
+        panel = new SearchPanel(frame, state, *calendar, clock);
         calendar->showToday(QDate(2007, 2, 17));
         frame->show();
     }
@@ -60,6 +64,7 @@ protected:
             *title = seen.title;
         return seen.text;
     }
+    FakeClock clock{QDateTime(QDate(2031, 11, 4), QTime(23, 59))};
     CalendarState state;
     QWidget* frame = nullptr;
     CalendarView* calendar = nullptr;
@@ -85,12 +90,8 @@ TEST_F(SearchPanelTest, SolarJumpLandsWholeAndAsksForTheCalendarTab)
     typeDate("timnd", "timtd", "timnad", "9", "3", "2150");
     EXPECT_EQ(clickAndReadMessage(), "");
     EXPECT_EQ(jumped.count(), 1);
-    EXPECT_EQ(state.selYear, 2150);
-    EXPECT_EQ(state.selMonth, 3);
-    EXPECT_EQ(state.selDay, 9);
+    EXPECT_EQ(state.selDate, (CivilDate{2150, 3, 9}));
     EXPECT_EQ(state.selCentury, 22);
-    EXPECT_EQ(state.shownMonthKey, "March");
-    EXPECT_EQ(state.shownYearKey, "2150");
     EXPECT_EQ(calendar->yearList()->currentText(), "2150");
     EXPECT_EQ(calendar->monthList()->currentText(), "Ba");
     EXPECT_EQ(calendar->card()->ngaylich()->text(), "9");
@@ -101,14 +102,6 @@ TEST_F(SearchPanelTest, SolarJumpLandsWholeAndAsksForTheCalendarTab)
     EXPECT_EQ(calendar->cell(cell)->text(), "9");
 }
 
-TEST_F(SearchPanelTest, TheTypedTextDecidesTheHighlight)
-{
-    typeDate("timnd", "timtd", "timnad", "05", "3", "2007");
-    EXPECT_EQ(clickAndReadMessage(), "");
-    EXPECT_EQ(calendar->card()->ngaylich()->text(), "5");
-    EXPECT_EQ(highlighted(), -1);
-}
-
 TEST_F(SearchPanelTest, LunarJumpFindsTheSolarDay)
 {
     QSignalSpy jumped(panel, &SearchPanel::jumped);
@@ -116,9 +109,7 @@ TEST_F(SearchPanelTest, LunarJumpFindsTheSolarDay)
     typeDate("timna", "timta", "Timnaa", "15", "8", "2007");
     EXPECT_EQ(clickAndReadMessage(), "");
     EXPECT_EQ(jumped.count(), 1);
-    EXPECT_EQ(state.selYear, 2007);
-    EXPECT_EQ(state.selMonth, 9);
-    EXPECT_EQ(state.selDay, 25);
+    EXPECT_EQ(state.selDate, (CivilDate{2007, 9, 25}));
     EXPECT_EQ(calendar->card()->ngaythanglich1()->text(), QStringLiteral("Ngày 15 Tháng 8 Âm Lịch"));
     EXPECT_EQ(calendar->cell(highlighted())->text(), "25");
 }
@@ -130,33 +121,50 @@ const char* const kFailureText = "Do trình độ tại hạ còn non kém nên 
 const char* const kCheckTitle = "Khong hieu??\?!";
 const char* const kFailureTitle = "Khong hieu ?\?!??";
 
+QString messageText(M message)
+{
+    switch (message) {
+    case M::None: return {};
+    case M::Month: return QString::fromUtf8(kMonthText);
+    case M::Day: return QString::fromUtf8(kDayText);
+    case M::Failure: return QString::fromUtf8(kFailureText);
+    }
+    return {};
+}
+
+// The box a refusal gives the focus to.
+QString boxName(const SearchPanel::BoxNames& names, F field)
+{
+    switch (field) {
+    case F::None: return {};
+    case F::Day: return QString::fromLatin1(names.day);
+    case F::Month: return QString::fromLatin1(names.month);
+    case F::Year: return QString::fromLatin1(names.year);
+    }
+    return {};
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr SearchPanel::BoxNames kSolarBoxes{"timnd", "timtd", "timnad"};
+constexpr SearchPanel::BoxNames kLunarBoxes{"timna", "timta", "Timnaa"};
+constexpr SearchPanel::BoxNames kFromBoxes{"ngayvl", "thangvl", "namvl"};
+constexpr SearchPanel::BoxNames kToBoxes{"ngayvl1", "thangvl1", "namvl1"};
+
 // What the calendar shows, to tell that a refused click changed nothing.
 struct Shown {
-    int selYear, selMonth, selDay, selCentury;
-    std::string monthKey, yearKey;
+    CivilDate selDate;
+    int selCentury;
     QString yearList, monthList, card, highlight;
     bool operator==(const Shown&) const = default;
 };
 
 void PrintTo(const Shown& s, std::ostream* os)
 {
-    *os << s.selDay << "/" << s.selMonth << "/" << s.selYear << " card " << s.card.toStdString();
-}
-
-struct JumpRow {
-    const char* name;
-    int gridYear; // the year the grid shows before the click
-    const char* day;
-    const char* month;
-    const char* year;
-    const char* message;  // the text shown, or nothing when the jump lands
-    const char* wrongBox; // the box given the focus after the message
-    CivilDate lands{};
-};
-
-void PrintTo(const JumpRow& c, std::ostream* os)
-{
-    *os << c.name;
+    *os << s.selDate.day << "/" << s.selDate.month << "/" << s.selDate.year << " card " << s.card.toStdString();
 }
 
 class JumpBoxes : public SearchPanelTest {
@@ -170,12 +178,8 @@ protected:
         for (const QLabel* line : cardLines)
             lines += line->text() + QLatin1Char('|');
         const int cell = highlighted();
-        return {state.selYear,
-                state.selMonth,
-                state.selDay,
+        return {state.selDate,
                 state.selCentury,
-                state.shownMonthKey,
-                state.shownYearKey,
                 calendar->yearList()->currentText(),
                 calendar->monthList()->currentText(),
                 lines,
@@ -183,100 +187,72 @@ protected:
     }
 
     // Types the row into the boxes named, clicks, and checks the outcome.
-    void run(const JumpRow& c, const char* day, const char* month, const char* year)
+    void run(const JumpCase& c, const SearchPanel::BoxNames& names)
     {
         if (c.gridYear != 2007)
             calendar->showToday(QDate(c.gridYear, 2, 17));
-        typeDate(day, month, year, QString::fromUtf8(c.day), QString::fromUtf8(c.month), QString::fromUtf8(c.year));
+        typeDate(names.day, names.month, names.year, QString::fromUtf8(c.day), QString::fromUtf8(c.month),
+                 QString::fromUtf8(c.year));
         const Shown before = shown();
         QSignalSpy jumped(panel, &SearchPanel::jumped);
         QString title;
         const QString text = clickAndReadMessage(&title);
-        EXPECT_EQ(text, QString::fromUtf8(c.message));
-        if (*c.message) {
-            EXPECT_EQ(title, QString::fromUtf8(c.message == kFailureText ? kFailureTitle : kCheckTitle));
+        EXPECT_EQ(text, messageText(c.message));
+        if (c.message != M::None) {
+            EXPECT_EQ(title, QString::fromUtf8(c.message == M::Failure ? kFailureTitle : kCheckTitle));
             EXPECT_EQ(jumped.count(), 0);
             EXPECT_EQ(shown(), before);
             QWidget* focused = frame->focusWidget();
-            EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromUtf8(c.wrongBox));
+            EXPECT_EQ(focused ? focused->objectName() : QString(), boxName(names, c.field));
             return;
         }
         EXPECT_EQ(jumped.count(), 1);
-        EXPECT_EQ((CivilDate{state.selYear, state.selMonth, state.selDay}), c.lands);
-        EXPECT_EQ(state.shownYearKey, std::to_string(c.lands.year));
+        EXPECT_EQ(state.selDate, c.lands);
+        EXPECT_EQ(state.selCentury, c.lands.year / 100 + 1);
+        EXPECT_EQ(calendar->yearList()->currentText(), QString::number(c.lands.year));
+        EXPECT_EQ(calendar->monthList()->currentText(), fromView(MonthNamePlain(c.lands.month)));
         EXPECT_EQ(calendar->card()->ngaylich()->text(), QString::number(c.lands.day));
         EXPECT_EQ(calendar->card()->thanglich1()->caption().toStdString(),
                   "Tha1ng " + std::string(MonthNameVni(c.lands.month)) + "- " + std::to_string(c.lands.year));
+        const int cell = highlighted();
+        EXPECT_EQ(cell < 0 ? QString() : calendar->cell(cell)->text(),
+                  c.highlights ? QString::number(c.lands.day) : QString());
     }
 };
 
-class SolarJumpBoxes : public JumpBoxes, public ::testing::WithParamInterface<JumpRow> {};
+class SolarJumpBoxes : public JumpBoxes, public ::testing::WithParamInterface<JumpCase> {};
 
 TEST_P(SolarJumpBoxes, LandOrSayWhichBoxIsWrong)
 {
-    run(GetParam(), "timnd", "timtd", "timnad");
-    if (!*GetParam().message) {
-        EXPECT_EQ(calendar->cell(highlighted())->text(), QString::fromUtf8(GetParam().day));
-    }
+    run(GetParam(), kSolarBoxes);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Rows, SolarJumpBoxes, ::testing::Values(
-    JumpRow{"Plain", 2007, "9", "3", "2150", "", "", {2150, 3, 9}},
-    JumpRow{"LeapDayWhileTheGridShowsACommonYear", 2007, "29", "2", "2024", "", "", {2024, 2, 29}},
-    JumpRow{"CommonYearLeapDayWhileTheGridShowsALeapYear", 2024, "29", "2", "2023", kDayText, "timnd"},
-    JumpRow{"LastDayOfApril", 2007, "30", "4", "2007", "", "", {2007, 4, 30}},
-    JumpRow{"Day31OfApril", 2007, "31", "4", "2007", kDayText, "timnd"},
-    JumpRow{"DayZero", 2007, "0", "5", "2007", kDayText, "timnd"},
-    JumpRow{"NegativeDay", 2007, "-1", "5", "2007", kDayText, "timnd"},
-    JumpRow{"EmptyDay", 2007, "", "5", "2007", kDayText, "timnd"},
-    JumpRow{"WordDay", 2007, "abc", "5", "2007", kDayText, "timnd"},
-    JumpRow{"Month12", 2007, "31", "12", "2007", "", "", {2007, 12, 31}},
-    JumpRow{"Month13", 2007, "1", "13", "2007", kMonthText, "timtd"},
-    JumpRow{"EmptyMonth", 2007, "1", "", "2007", kMonthText, "timtd"},
-    JumpRow{"EmptyYear", 2007, "1", "1", "", kFailureText, "timnad"},
-    JumpRow{"WordYear", 2007, "1", "1", "abc", kFailureText, "timnad"},
-    JumpRow{"LastDayBeforeTheTable", 2007, "30", "1", "1900", kFailureText, "timnad"},
-    JumpRow{"FirstDayOfTheTable", 2007, "31", "1", "1900", "", "", {1900, 1, 31}},
-    JumpRow{"LastDayOfTheTable", 2007, "14", "2", "2200", "", "", {2200, 2, 14}},
-    JumpRow{"FirstDayAfterTheTable", 2007, "15", "2", "2200", kFailureText, "timnad"},
-    JumpRow{"TooLargeYear", 2007, "1", "1", "99999", kFailureText, "timnad"}));
-// clang-format on
+// A landing, a refusal blaming each box, and the grid's own year, which no
+// check reads.
+INSTANTIATE_TEST_SUITE_P(
+    Wiring, SolarJumpBoxes,
+    ::testing::ValuesIn(rowsNamed(kSolarJumps, {"InTheTwentySecondCentury", "LeadingZeroHighlightsNoCell",
+                                                "LeapDayOfALeapYear", "CommonYearLeapDayWhileTheGridShowsALeapYear",
+                                                "Day31OfApril", "Month13", "EmptyYear", "FirstDayAfterTheTable"})));
 
-class LunarJumpBoxes : public JumpBoxes, public ::testing::WithParamInterface<JumpRow> {};
+class LunarJumpBoxes : public JumpBoxes, public ::testing::WithParamInterface<JumpCase> {};
 
 TEST_P(LunarJumpBoxes, LandOrSayWhichBoxIsWrong)
 {
     panel->timal()->setValue(true);
-    run(GetParam(), "timna", "timta", "Timnaa");
-    if (*GetParam().message)
+    run(GetParam(), kLunarBoxes);
+    if (GetParam().message != M::None)
         return;
     const QString lunarLine = calendar->card()->ngaythanglich1()->text();
     EXPECT_TRUE(lunarLine.startsWith(QStringLiteral("Ngày %1 Tháng %2").arg(GetParam().day, GetParam().month)))
         << lunarLine.toStdString();
-    EXPECT_EQ(calendar->cell(highlighted())->text(), QString::number(GetParam().lands.day));
 }
 
-// Lunar 2023: month 2 has 30 days; 2026: month 2 has 29; 2017: month 6 has
-// 29 days and its leap month 30, which the card marks "(Nh)".
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Rows, LunarJumpBoxes, ::testing::Values(
-    JumpRow{"MidAutumn", 2007, "15", "8", "2007", "", "", {2007, 9, 25}},
-    JumpRow{"Day30OfA30DayMonth", 2007, "30", "2", "2023", "", "", {2023, 3, 21}},
-    JumpRow{"Day29OfMonth2", 2024, "29", "2", "2023", "", "", {2023, 3, 20}},
-    JumpRow{"Day30OfA29DayMonth", 2007, "30", "2", "2026", kDayText, "timna"},
-    JumpRow{"Day30OfTheLeapMonth", 2007, "30", "6", "2017", "", "", {2017, 8, 21}},
-    JumpRow{"Day31", 2007, "31", "1", "2007", kDayText, "timna"},
-    JumpRow{"DayZero", 2007, "0", "1", "2007", kDayText, "timna"},
-    JumpRow{"NegativeDay", 2007, "-5", "1", "2007", kDayText, "timna"},
-    JumpRow{"EmptyDay", 2007, "", "1", "2007", kDayText, "timna"},
-    JumpRow{"Month13", 2007, "1", "13", "2007", kMonthText, "timta"},
-    JumpRow{"WordMonth", 2007, "1", "Hai", "2007", kMonthText, "timta"},
-    JumpRow{"WordYear", 2007, "1", "1", "abc", kFailureText, "Timnaa"},
-    JumpRow{"BeforeTheTable", 2007, "1", "12", "1899", kFailureText, "Timnaa"},
-    JumpRow{"LastDayOfTheTable", 2007, "30", "12", "2199", "", "", {2200, 2, 14}},
-    JumpRow{"AfterTheTable", 2007, "1", "1", "2200", kFailureText, "Timnaa"}));
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Wiring, LunarJumpBoxes,
+                         ::testing::ValuesIn(rowsNamed(kLunarJumps,
+                                                       {"MidAutumn2007", "Day29OfMonth2", "Day30OfA29DayMonth",
+                                                        "Day30FoundInTheLeapMonth", "WordMonth", "BeforeTheTable",
+                                                        "LastDayOfTheTable"})));
 
 TEST_F(SearchPanelTest, TheLeapMonthFoundShowsOnTheCard)
 {
@@ -286,25 +262,11 @@ TEST_F(SearchPanelTest, TheLeapMonthFoundShowsOnTheCard)
     EXPECT_EQ(calendar->card()->ngaythanglich1()->text(), QStringLiteral("Ngày 30 Tháng 6(Nh) Âm Lịch"));
 }
 
-struct SpanRow {
-    const char* name;
-    const char* from[3]; // day, month, year
-    const char* to[3];
-    const char* message; // the text shown, or nothing
-    const char* wrongBox;
-    const char* span; // kc after the click
-};
-
-void PrintTo(const SpanRow& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class SpanBoxes : public JumpBoxes, public ::testing::WithParamInterface<SpanRow> {};
+class SpanBoxes : public JumpBoxes, public ::testing::WithParamInterface<SpanCase> {};
 
 TEST_P(SpanBoxes, EveryClickAnswersItsOwnQuestion)
 {
-    const SpanRow& c = GetParam();
+    const SpanCase& c = GetParam();
     panel->timtheoviec()->setValue(true);
     // An earlier answer on screen, which the click must not leave standing.
     typeDate("ngayvl", "thangvl", "namvl", "15", "3", "2000");
@@ -312,46 +274,40 @@ TEST_P(SpanBoxes, EveryClickAnswersItsOwnQuestion)
     ASSERT_EQ(clickAndReadMessage(), "");
     ASSERT_EQ(panel->kc()->caption(), "6 Na8m 10 Tha1ng 26 Nga2y");
 
-    typeDate("ngayvl", "thangvl", "namvl", c.from[0], c.from[1], c.from[2]);
-    typeDate("ngayvl1", "thangvl1", "namvl1", c.to[0], c.to[1], c.to[2]);
+    typeDate("ngayvl", "thangvl", "namvl", fromView(c.from.day), fromView(c.from.month), fromView(c.from.year));
+    typeDate("ngayvl1", "thangvl1", "namvl1", fromView(c.to.day), fromView(c.to.month), fromView(c.to.year));
     const Shown before = shown();
     QSignalSpy jumped(panel, &SearchPanel::jumped);
     QString title;
-    EXPECT_EQ(clickAndReadMessage(&title), QString::fromUtf8(c.message));
-    EXPECT_EQ(panel->kc()->caption(), QString::fromUtf8(c.span));
+    EXPECT_EQ(clickAndReadMessage(&title), messageText(c.message));
+    EXPECT_EQ(panel->kc()->caption(), QString::fromUtf8(c.text));
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(jumped.count(), 0);
-    if (*c.message) {
+    if (c.message != M::None) {
         QWidget* focused = frame->focusWidget();
-        EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromUtf8(c.wrongBox));
+        EXPECT_EQ(focused ? focused->objectName() : QString(),
+                  boxName(c.wrongIsSecond ? kToBoxes : kFromBoxes, c.field));
     }
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Rows, SpanBoxes, ::testing::Values(
-    SpanRow{"SameDateTwice", {"5", "5", "2007"}, {"5", "5", "2007"}, "", "", "0 Na8m 0 Tha1ng 0 Nga2y"},
-    SpanRow{"SecondEarlier", {"1", "3", "2007"}, {"31", "1", "2007"}, "", "", "0 Na8m 1 Tha1ng 1 Nga2y"},
-    SpanRow{"LeapDayOfALeapYear", {"29", "2", "2008"}, {"1", "3", "2009"}, "", "", "1 Na8m 0 Tha1ng 1 Nga2y"},
-    SpanRow{"LeapDayOfACommonYear", {"29", "2", "2009"}, {"1", "3", "2009"}, kDayText, "ngayvl", ""},
-    SpanRow{"SecondDay31OfApril", {"1", "1", "2007"}, {"31", "4", "2007"}, kDayText, "ngayvl1", ""},
-    SpanRow{"SecondDayZero", {"1", "1", "2007"}, {"0", "4", "2007"}, kDayText, "ngayvl1", ""},
-    SpanRow{"FirstNegativeDay", {"-2", "1", "2007"}, {"1", "4", "2007"}, kDayText, "ngayvl", ""},
-    SpanRow{"SecondMonth13", {"1", "1", "2007"}, {"1", "13", "2007"}, kMonthText, "thangvl1", ""},
-    SpanRow{"AllEmpty", {"", "", ""}, {"", "", ""}, kMonthText, "thangvl", ""},
-    SpanRow{"SecondWordYear", {"1", "1", "2007"}, {"1", "3", "abc"}, kFailureText, "namvl1", ""},
-    SpanRow{"FirstYearOfTheDateType", {"1", "1", "100"}, {"1", "1", "2007"}, "", "", "1907 Na8m 0 Tha1ng 0 Nga2y"},
-    SpanRow{"SecondYearPastTheDateType", {"1", "1", "2007"}, {"1", "1", "10000"}, kFailureText, "namvl1", ""}));
-// clang-format on
+// Both orders, and a refusal blaming each date and each box.
+INSTANTIATE_TEST_SUITE_P(Wiring, SpanBoxes,
+                         ::testing::ValuesIn(rowsNamed(kSpans, {"SameDayTwice", "SecondEarlierInTheSameYear",
+                                                                "FirstNegativeDay", "EmptyBoxes", "SecondMonth13",
+                                                                "SecondDayZero", "SecondWordYear"})));
 
 TEST_F(SearchPanelTest, SpanModeStartsFromTodayAndWritesTheSpan)
 {
     QSignalSpy jumped(panel, &SearchPanel::jumped);
     QTest::mouseClick(panel->timtheoviec(), Qt::LeftButton);
     ASSERT_TRUE(panel->timtheoviec()->value());
-    const QDate today = QDate::currentDate();
-    EXPECT_EQ(panel->box("ngayvl")->text(), QString::number(today.day()));
-    EXPECT_EQ(panel->box("thangvl1")->text(), QString::number(today.month()));
-    EXPECT_EQ(panel->box("namvl1")->text(), QString::number(today.year()));
+    // Today by the clock, without leading zeros.
+    EXPECT_EQ(panel->box("ngayvl")->text(), "4");
+    EXPECT_EQ(panel->box("ngayvl1")->text(), "4");
+    EXPECT_EQ(panel->box("thangvl")->text(), "11");
+    EXPECT_EQ(panel->box("thangvl1")->text(), "11");
+    EXPECT_EQ(panel->box("namvl")->text(), "2031");
+    EXPECT_EQ(panel->box("namvl1")->text(), "2031");
 
     typeDate("ngayvl", "thangvl", "namvl", "15", "3", "2000");
     typeDate("ngayvl1", "thangvl1", "namvl1", "10", "2", "2007");
