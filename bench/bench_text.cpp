@@ -26,7 +26,7 @@ void BM_VniToUtf8(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (std::string_view text : kTexts) {
-            std::string utf8 = lumo::VniToUtf8(text);
+            std::string utf8 = lumo::vniToUtf8(text);
             benchmark::DoNotOptimize(utf8.data());
             bytes += text.size();
         }
@@ -41,7 +41,7 @@ void BM_VniToUnicodeThenUtf8(benchmark::State& state)
 {
     for (auto _ : state) {
         for (std::string_view text : kTexts) {
-            std::string utf8 = lumo::toUtf8(lumo::VniToUnicode(text));
+            std::string utf8 = lumo::toUtf8(lumo::vniToUnicode(text));
             benchmark::DoNotOptimize(utf8.data());
         }
     }

@@ -15,7 +15,7 @@ GoodDayFinder::GoodDayFinder(std::string_view text) : m_folded(foldForSearch(tex
 
 bool GoodDayFinder::anyContains(std::string_view vniList) const
 {
-    const std::string list = VniToUtf8(vniList);
+    const std::string list = vniToUtf8(vniList);
     std::string_view rest = list;
     for (;;) {
         const std::size_t comma = rest.find(',');

@@ -31,7 +31,7 @@ int indexIn(const std::array<std::string_view, 12>& names, std::string_view name
 
 } // namespace
 
-std::string_view WeekdayNameVni(int weekday)
+std::string_view weekdayNameVni(int weekday)
 {
     return weekday >= 1 && weekday <= 7 ? kWeekdaysVni[static_cast<std::size_t>(weekday - 1)] : std::string_view{};
 }

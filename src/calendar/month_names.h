@@ -17,7 +17,7 @@ int DaysOfMonth(int month, int year);
 // VNI-typed weekday caption by WeekdayOf's number, 1 = Sunday .. 7 =
 // Saturday, as the day card writes it: "Chu3 Nha65t", "Thu71 Hai " .. "Thu71
 // Ba3y " (Monday to Saturday end in a blank); empty for other numbers.
-std::string_view WeekdayNameVni(int weekday);
+std::string_view weekdayNameVni(int weekday);
 
 // Weekday 0 = Sunday .. 6 = Saturday of the date DateValue::fromYmd's
 // normalisation names (day 0 is the month before's last day), for any ints.

@@ -65,7 +65,7 @@ std::string lunarToSolar(const std::string& day, const std::string& month, const
 
 std::string span(const std::string& first, const std::string& second)
 {
-    return VniToUtf8(DateSpanText(dateArgument(first, kAnyDate), dateArgument(second, kAnyDate)));
+    return vniToUtf8(DateSpanText(dateArgument(first, kAnyDate), dateArgument(second, kAnyDate)));
 }
 
 std::string telex(const std::string& text)
@@ -155,7 +155,7 @@ void runTelex(const CommandInput& input)
 
 void runVni(const CommandInput& input)
 {
-    convertText(input, "vni", [](const std::string& text) { return VniToUtf8(text); });
+    convertText(input, "vni", [](const std::string& text) { return vniToUtf8(text); });
 }
 
 void runDump(const CommandInput& input)

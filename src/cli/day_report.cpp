@@ -36,7 +36,7 @@ std::string dayReport(DateValue date)
 {
     const CivilDate c = date.civil();
     const LunarDate l = lunar(date);
-    std::string_view weekday = WeekdayNameVni(WeekdayOf(c.day, c.month, c.year, c.year / 100 + 1));
+    std::string_view weekday = weekdayNameVni(WeekdayOf(c.day, c.month, c.year, c.year / 100 + 1));
     if (weekday.ends_with(' '))
         weekday.remove_suffix(1);
     const Activities activities = viec(date);
@@ -68,7 +68,7 @@ std::string dayReport(DateValue date)
     std::size_t width = 0;
     std::vector<std::pair<std::string, std::string>> shown;
     for (const auto& [label, value] : rows) {
-        shown.emplace_back(VniToUtf8(label), VniToUtf8(value));
+        shown.emplace_back(vniToUtf8(label), vniToUtf8(value));
         width = std::max(width, displayWidth(shown.back().first));
     }
     std::string out;

@@ -10,7 +10,7 @@ std::string_view ShownText::operator()(std::string_view vni)
         return vni;
     auto it = m_cache.find(vni);
     if (it == m_cache.end())
-        it = m_cache.emplace(std::string(vni), VniToUtf8(vni)).first;
+        it = m_cache.emplace(std::string(vni), vniToUtf8(vni)).first;
     return it->second;
 }
 

@@ -60,8 +60,8 @@ std::string lunarDayShortText(const LunarDate& date)
     std::string text = dayMonth(date.day, date.month);
     if (date.leap)
         text += " nhuận";
-    text += " " + VniToUtf8(stemNames[static_cast<std::size_t>(yearStemIndex(date.year))]) + " " +
-            VniToUtf8(branchNames[static_cast<std::size_t>(yearBranchIndex(date.year))]);
+    text += " " + vniToUtf8(stemNames[static_cast<std::size_t>(yearStemIndex(date.year))]) + " " +
+            vniToUtf8(branchNames[static_cast<std::size_t>(yearBranchIndex(date.year))]);
     return text;
 }
 

@@ -282,7 +282,7 @@ void telexPass(std::u16string& text)
 
 } // namespace
 
-std::u16string VniToUnicode(std::string_view vni)
+std::u16string vniToUnicode(std::string_view vni)
 {
     std::u16string out;
     out.reserve(vni.size());
@@ -301,7 +301,7 @@ std::u16string VniToUnicode(std::string_view vni)
     return out;
 }
 
-std::string VniToUtf8(std::string_view vni)
+std::string vniToUtf8(std::string_view vni)
 {
     std::string out;
     out.reserve(vni.size() + vni.size() / 2 + 2); // ASCII input grows at most by half ("a5" -> "ạ")

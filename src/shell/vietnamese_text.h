@@ -14,10 +14,10 @@ namespace lumo {
 // hook above, tilde or dot below on one of the 24 base vowels. A digit that
 // cannot apply stays a digit. Bytes >= 0x80 are read as UTF-8 and copied;
 // an ill-formed sequence becomes U+FFFD.
-std::u16string VniToUnicode(std::string_view vni);
+std::u16string vniToUnicode(std::string_view vni);
 
 // The same conversion straight to UTF-8, with one allocation at most.
-std::string VniToUtf8(std::string_view vni);
+std::string vniToUtf8(std::string_view vni);
 
 // Converts Telex-typed text ("Tifm ngafy" -> "Tìm ngày") in place and
 // returns `text`. Two passes over pairs of adjacent characters; a pair just

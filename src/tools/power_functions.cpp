@@ -35,12 +35,12 @@ void runShutdownMode(ShutdownMode mode, PowerActions& power)
     }
 }
 
-void ShutdownNow(PowerActions& power)
+void immediateShutdown(PowerActions& power)
 {
     withPrivilege(power, PowerRequest::PowerOffNow);
 }
 
-void RestartNow(PowerActions& power)
+void immediateRestart(PowerActions& power)
 {
     withPrivilege(power, PowerRequest::RebootNow);
 }

@@ -17,7 +17,7 @@ void runShutdownMode(ShutdownMode mode, PowerActions& power);
 
 // The immediate family, after the user has confirmed: the machine stops
 // without letting programs close.
-void ShutdownNow(PowerActions& power);
-void RestartNow(PowerActions& power);
+void immediateShutdown(PowerActions& power);
+void immediateRestart(PowerActions& power);
 
 } // namespace lumo

@@ -22,7 +22,7 @@ DayCardTexts hienthilich(DateValue date, int selMonth, int selYear, int selCentu
     }
 
     const int w = WeekdayOf(civil.day, civil.month, civil.year, selCentury);
-    card.thulich1 = WeekdayNameVni(w);
+    card.thulich1 = weekdayNameVni(w);
     card.weekend = w == 1 || w == 7;
     card.thanglich1 = "Tha1ng " + std::string(MonthNameVni(selMonth)) + "-" + signedNumberText(selYear);
     card.ngaylich = std::to_string(civil.day);

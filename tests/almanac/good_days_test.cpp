@@ -75,7 +75,7 @@ TEST(GoodDays, Day)
     // 17 February 2007, a Định day: "Ký hợp đồng" advised.
     const std::vector<GoodDay> found = GoodDayFinder("ky hop dong").find(ymd(2007, 2, 17), ymd(2007, 2, 17));
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(VniToUtf8(found[0].activities.advice), "Tiệc Tùng , Ký hợp đồng , Cầu Tài Lộc , Khai môn");
+    EXPECT_EQ(vniToUtf8(found[0].activities.advice), "Tiệc Tùng , Ký hợp đồng , Cầu Tài Lộc , Khai môn");
     EXPECT_EQ(found[0].dayLabel, "Nga2y Ha81c d9a5o");
     EXPECT_EQ(found[0].goodHours, "23h-1h, 1h-3h, 5h-7h, 11h-13h, 15h-17h, 17h-19h.");
 }

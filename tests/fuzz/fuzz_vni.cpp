@@ -10,9 +10,9 @@ using namespace lumo;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string utf8 = VniToUtf8(bytes);
-    fuzz::check(utf8 == toUtf8(VniToUnicode(bytes)), "VniToUtf8 equals VniToUnicode then toUtf8", bytes);
+    const std::string utf8 = vniToUtf8(bytes);
+    fuzz::check(utf8 == toUtf8(vniToUnicode(bytes)), "vniToUtf8 equals vniToUnicode then toUtf8", bytes);
     fuzz::check(fuzz::wellFormedUtf8(utf8), "VNI output is well-formed UTF-8", bytes);
-    fuzz::check(VniToUtf8(utf8) == utf8, "VNI output is left as it is by a second conversion", bytes);
+    fuzz::check(vniToUtf8(utf8) == utf8, "VNI output is left as it is by a second conversion", bytes);
     return 0;
 }

@@ -36,22 +36,22 @@ TEST(Composition, ShapedLettersAreCanonical)
     for (const Vowel& vowel : kVowels) {
         const std::u16string expected = composed(vowel.decomposed);
         ASSERT_EQ(expected.size(), 1u) << vowel.vni;
-        EXPECT_EQ(VniToUnicode(vowel.vni), expected) << vowel.vni;
+        EXPECT_EQ(vniToUnicode(vowel.vni), expected) << vowel.vni;
     }
-    EXPECT_EQ(VniToUnicode("d9D9"), u"\u0111\u0110");
+    EXPECT_EQ(vniToUnicode("d9D9"), u"\u0111\u0110");
 }
 
 // All 120 toned letters, through both conventions and both encodings.
 TEST(Composition, TonedLettersAreCanonical)
 {
     for (const Vowel& vowel : kVowels) {
-        const std::u16string base = VniToUnicode(vowel.vni);
+        const std::u16string base = vniToUnicode(vowel.vni);
         for (int tone = 0; tone < 5; ++tone) {
             const std::u16string expected = composed(std::u16string(vowel.decomposed) + kToneMarks[tone]);
             ASSERT_EQ(expected.size(), 1u) << vowel.vni << tone;
             const std::string vni = std::string(vowel.vni) + static_cast<char>('1' + tone);
-            EXPECT_EQ(VniToUnicode(vni), expected) << vni;
-            EXPECT_EQ(VniToUtf8(vni), toUtf8(expected)) << vni;
+            EXPECT_EQ(vniToUnicode(vni), expected) << vni;
+            EXPECT_EQ(vniToUtf8(vni), toUtf8(expected)) << vni;
             std::u16string telex = base + kTelexKeys[tone];
             EXPECT_EQ(TelexToUnicode(telex), expected) << vni;
             std::u16string telexUpperKey = base + static_cast<char16_t>(kTelexKeys[tone] - 0x20);

@@ -22,7 +22,7 @@ inline std::u16string telexByTheRule(std::u16string text)
     const auto marked = [](char16_t p, char digit) {
         std::int32_t& k = known[p * 10u + static_cast<unsigned>(digit - '0')];
         if (k < 0) {
-            const std::u16string out = VniToUnicode(toUtf8(std::u16string(1, p)) + digit);
+            const std::u16string out = vniToUnicode(toUtf8(std::u16string(1, p)) + digit);
             k = out.size() == 1 ? out.front() : 0;
         }
         return static_cast<char16_t>(k);

@@ -52,7 +52,7 @@ TEST(TextFold, TableMatchesCanonicalDecompositions)
 // Every VNI-typed letter folds like its unmarked ASCII base.
 TEST(TextFold, VietnameseAlphabet)
 {
-    EXPECT_EQ(foldForSearch(VniToUtf8("a1 a2 a3 a4 a5 a61 a85 e65 o74 o73 u71 u75 y4 d9 A65 O72 U73 D9")),
+    EXPECT_EQ(foldForSearch(vniToUtf8("a1 a2 a3 a4 a5 a61 a85 e65 o74 o73 u71 u75 y4 d9 A65 O72 U73 D9")),
               "a a a a a a a e o o u u y d a o u d");
 }
 

@@ -20,8 +20,8 @@ class VniTest : public testing::TestWithParam<VniCase> {};
 
 TEST_P(VniTest, ConvertsToUtf16AndUtf8)
 {
-    EXPECT_EQ(VniToUnicode(GetParam().vni), GetParam().expected);
-    EXPECT_EQ(VniToUtf8(GetParam().vni), toUtf8(GetParam().expected));
+    EXPECT_EQ(vniToUnicode(GetParam().vni), GetParam().expected);
+    EXPECT_EQ(vniToUtf8(GetParam().vni), toUtf8(GetParam().expected));
 }
 
 // Stored captions: shape digit before tone digit, digits after a space,

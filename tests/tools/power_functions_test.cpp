@@ -21,8 +21,8 @@ TEST(PowerFunctions, ThePrivilegeComesFirstEveryTimeThenTheRequest)
         {"mode 1", [](PowerActions& p) { runShutdownMode(ShutdownMode::Shutdown, p); }, "PowerOff"},
         {"mode 2", [](PowerActions& p) { runShutdownMode(ShutdownMode::Restart, p); }, "Reboot"},
         {"mode 3", [](PowerActions& p) { runShutdownMode(ShutdownMode::LogOff, p); }, "LogOff"},
-        {"ShutdownNow", ShutdownNow, "PowerOffNow"},
-        {"RestartNow", RestartNow, "RebootNow"},
+        {"immediateShutdown", immediateShutdown, "PowerOffNow"},
+        {"immediateRestart", immediateRestart, "RebootNow"},
     };
     for (const Case& c : cases) {
         FakePowerActions power;

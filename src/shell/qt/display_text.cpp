@@ -22,7 +22,7 @@ QString vniText(const QString& vni)
     qsizetype runStart = 0;
     auto flushRun = [&](qsizetype end) {
         if (end > runStart)
-            shown += fromU16(VniToUnicode(vni.mid(runStart, end - runStart).toStdString()));
+            shown += fromU16(vniToUnicode(vni.mid(runStart, end - runStart).toStdString()));
     };
     for (qsizetype i = 0; i < vni.size(); ++i) {
         if (vni.at(i).unicode() < 0x80)

@@ -83,13 +83,13 @@ void ToolsPage::turnMonitorOff()
 void ToolsPage::shutdownNow()
 {
     if (UniMsgBox(window(), telexText(kAskShutdown), kAskTitle, kAskFlags) == MsgResult::Ok)
-        ShutdownNow(m_services.power);
+        immediateShutdown(m_services.power);
 }
 
 void ToolsPage::restartNow()
 {
     if (UniMsgBox(window(), telexText(kAskRestart), kAskTitle, kAskFlags) == MsgResult::Ok)
-        RestartNow(m_services.power);
+        immediateRestart(m_services.power);
 }
 
 void ToolsPage::releaseMemory()
