@@ -1,16 +1,17 @@
 #include "app/timed_action_notices.h"
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include "platform/qt/clock.h"
 #include "tools/qt/timed_action_view.h"
 #include "tools/timed_action_messages.h"
 
 namespace lumo {
 
-TimedActionNotices::TimedActionNotices(TimedActionView& view, QWidget& mainWindow, Notifier& notifier)
-    : QObject(&view), m_view(view), m_window(mainWindow), m_notifier(notifier)
+TimedActionNotices::TimedActionNotices(TimedActionView& view, QWidget& mainWindow, Notifier& notifier,
+                                       const Clock& clock)
+    : QObject(&view), m_view(view), m_window(mainWindow), m_notifier(notifier), m_clock(clock)
 {
     connect(&view, &TimedActionView::alarmStarted, this, &TimedActionNotices::alarmStarted);
     connect(&view, &TimedActionView::alarmStopped, this, &TimedActionNotices::alarmStopped);
@@ -38,9 +39,10 @@ void TimedActionNotices::alarmStarted()
 {
     if (windowInView())
         return;
-    const QString time = QStringLiteral("%1:%2")
-                             .arg(m_view.t1()->text().toInt())
-                             .arg(m_view.t2()->text().toInt(), 2, 10, QLatin1Char('0'));
+    // The alarm starts in its due minute, so the clock's minute is the one
+    // the boxes asked for.
+    const QTime now = m_clock.now().time();
+    const QString time = QStringLiteral("%1:%2").arg(now.hour()).arg(now.minute(), 2, 10, QLatin1Char('0'));
     QString body = QStringLiteral("Đã đến giờ hẹn %1.").arg(time);
     const QString message = m_view.txtMain()->toPlainText().trimmed();
     if (!message.isEmpty())

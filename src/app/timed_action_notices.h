@@ -9,6 +9,7 @@ class QWidget;
 
 namespace lumo {
 
+class Clock;
 class TimedActionView;
 
 // The timed action's news for a user who cannot see the main window: when
@@ -21,7 +22,7 @@ class TimedActionView;
 class TimedActionNotices : public QObject {
     Q_OBJECT
 public:
-    TimedActionNotices(TimedActionView& view, QWidget& mainWindow, Notifier& notifier);
+    TimedActionNotices(TimedActionView& view, QWidget& mainWindow, Notifier& notifier, const Clock& clock);
 
 signals:
     // Show the main window on the timed-action tab.
@@ -37,6 +38,7 @@ private:
     TimedActionView& m_view;
     QWidget& m_window;
     Notifier& m_notifier;
+    const Clock& m_clock;
     Notifier::Id m_alarm = 0;
 };
 

@@ -42,7 +42,7 @@ TimedActionView* ToolViews::timedAction()
         if (m_startupTime)
             m_timedAction->applyStartupDefaults(*m_startupTime);
         m_timedAction->show();
-        auto* notices = new TimedActionNotices(*m_timedAction, m_window, m_notifier);
+        auto* notices = new TimedActionNotices(*m_timedAction, m_window, m_notifier, m_services.clock);
         connect(notices, &TimedActionNotices::showRequested, this, &ToolViews::timedActionWanted);
     }
     return m_timedAction;

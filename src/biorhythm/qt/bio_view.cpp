@@ -139,12 +139,12 @@ void BioView::prepare(const QDate& today)
     fillNumbers(m_nams1, kFirstListYear, kLastListYear);
     m_nams1->setEditText(QStringLiteral("1987"));
     fillNumbers(m_nams2, kFirstListYear, kLastListYear);
-    fillNumbers(m_ns1, 1, DaysOfMonth(m_ts1->currentText().toInt(), today.year()));
+    fillNumbers(m_ns1, 1, DaysOfMonth(12, today.year()));
     m_ns1->setEditText(QStringLiteral("1"));
 
     fillNumbers(m_ts2, 1, 12);
     m_ts2->setEditText(QString::number(today.month()));
-    fillNumbers(m_ns2, 1, DaysOfMonth(m_ts2->currentText().toInt(), today.year()));
+    fillNumbers(m_ns2, 1, DaysOfMonth(today.month(), today.year()));
     m_ns2->setEditText(QString::number(today.day()));
     m_ts2->setEditText(QString::number(today.month()));
     m_nams2->setEditText(QString::number(today.year()));
