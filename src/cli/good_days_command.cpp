@@ -14,12 +14,20 @@ namespace lumo::cli {
 namespace {
 
 constexpr std::string_view kDetails =
-    "\nCác ngày (YYYY-MM-DD, trong bảng âm lịch 1900-01-31..2200-02-14) nên làm VIỆC mà không kỵ nó,\n"
-    "theo thứ tự ngày, kèm ngày Hoàng đạo hay Hắc đạo và các giờ tốt. VIỆC khớp một phần tên việc,\n"
-    "không kể dấu và chữ hoa: \"cuoi hoi\" tìm được \"Cưới hỏi\", \"don tu\" tìm được \"Đơn từ\".\n"
+    "  lichlumo-cli good-days --list\n"
+    "\nCác ngày (YYYY-MM-DD, trong bảng âm lịch 1900-01-31..2200-02-14) tốt cho VIỆC, theo thứ tự\n"
+    "ngày: ngày Hoàng đạo, nên làm VIỆC mà không kỵ nó, không phải ngày Tam nương (âm lịch mùng 3, 7,\n"
+    "13, 18, 22, 27) hay Nguyệt kỵ (mùng 5, 14, 23); cưới hỏi, xây dựng, làm nhà, khởi công, động thổ\n"
+    "và nhập trạch không vào tháng bảy âm lịch. Mỗi ngày một dòng: ngày, ngày âm lịch, Hoàng đạo,\n"
+    "trực, việc khớp và các giờ tốt. VIỆC khớp một phần tên việc, không kể dấu và chữ hoa: \"cuoi\n"
+    "hoi\" tìm được \"Cưới hỏi\"; gõ kiểu Telex (\"cuoiws hoir\") hay VNI (\"cu7o71i ho3i\") cũng được.\n"
     "\n"
-    "  --for VIỆC   việc cần làm\n"
-    "  --json       mỗi ngày một dòng JSON\n";
+    "  --for VIỆC   việc cần làm, một trong các việc của --list\n"
+    "  --json       mỗi ngày một dòng JSON\n"
+    "  --list       các việc có ngày nên làm, mỗi việc một dòng\n"
+    "\n"
+    "Trạng thái thoát: 0 khi có ngày tốt; 1 khi không có ngày nào (kèm một câu trên đầu ra lỗi\n"
+    "chuẩn); 2 khi yêu cầu sai, kể cả một việc không có trong --list.\n";
 
 // A date the lunar table covers.
 DateValue dayArgument(const std::string& text)
@@ -35,14 +43,13 @@ DateValue dayArgument(const std::string& text)
 
 } // namespace
 
-std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateValue last, bool json)
+std::string goodDaysReport(const std::vector<GoodDay>& days, bool json)
 {
-    const std::vector<GoodDay> days = finder.find(first, last);
     ShownText shown(TextForm::Unicode);
     std::string out;
-    out.reserve(days.size() * (json ? 320 : 120));
+    out.reserve(days.size() * (json ? 360 : 140));
     for (const GoodDay& day : days) {
-        const LunarDate l = lunar(day.day);
+        const LunarDate& l = day.lunarDate;
         const std::string lunarText = std::to_string(l.day) + "/" + std::to_string(l.month) + std::string(leapMark(l)) +
                                       "/" + std::to_string(l.year);
         if (json) {
@@ -53,17 +60,20 @@ std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateVal
             o.text("avoid", shown(day.activities.avoid));
             o.text("ngayhd", shown(day.dayLabel));
             o.text("hddaily", shown(day.goodHours));
+            o.text("officer", shown(day.officer));
+            o.text("activity", day.activity);
             continue;
         }
         out += day.day.isoDate();
         out += "  ";
         out += lunarText;
         out += " âm lịch  ";
-        if (!day.dayLabel.empty()) {
-            out += shown(day.dayLabel);
-            out += "  ";
-        }
-        out += "Giờ tốt: ";
+        out += shown(day.dayLabel);
+        out += "  Trực ";
+        out += shown(day.officer);
+        out += "  Nên: ";
+        out += day.activity;
+        out += "  Giờ tốt: ";
         out += shown(day.goodHours);
         out += '\n';
     }
@@ -72,12 +82,26 @@ std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateVal
 
 namespace {
 
+std::string activityList()
+{
+    std::string out;
+    for (const std::string& activity : knownActivities())
+        out += activity + '\n';
+    return out;
+}
+
 void runGoodDays(const CommandInput& input)
 {
-    static constexpr OptionForm kOptions[] = {{"--for", 1}, {"--json", 0}};
+    static constexpr OptionForm kOptions[] = {{"--for", 1}, {"--json", 0}, {"--list", 0}};
     const CommandArgs args(input.words, kOptions);
     if (args.wantsHelp())
         return printCommandHelp(input.out, goodDaysCommand());
+    if (args.has("--list")) {
+        if (input.words.size() != 1)
+            throw UsageError{"--list chỉ dùng một mình sau good-days"};
+        input.out << activityList();
+        return;
+    }
     if (args.positionals().size() != 2)
         throw UsageError{"good-days cần TỪ_NGÀY ĐẾN_NGÀY (xem lichlumo-cli good-days --help)"};
     const DateValue first = dayArgument(args.positionals()[0]);
@@ -86,11 +110,18 @@ void runGoodDays(const CommandInput& input)
         throw UsageError{"ngày đầu " + first.isoDate() + " ở sau ngày cuối " + last.isoDate()};
     if (!args.has("--for"))
         throw UsageError{"good-days cần --for VIỆC"};
-    const GoodDayFinder finder(args.values("--for")[0]);
+    const std::string& text = args.values("--for")[0];
+    const GoodDayFinder finder(text);
     if (finder.isEmpty())
         throw UsageError{"--for cần chữ của việc cần tìm"};
+    if (!finder.isKnown())
+        throw UsageError{"không có việc " + quotedWord(text) + " (xem các việc bằng: lichlumo-cli good-days --list)"};
 
-    input.out << goodDaysReport(finder, first, last, args.has("--json"));
+    const std::vector<GoodDay> days = finder.find(first, last);
+    if (days.empty())
+        throw NothingFound{"Không có ngày nào từ " + first.isoDate() + " đến " + last.isoDate() + " tốt cho việc " +
+                           quotedWord(text) + "."};
+    input.out << goodDaysReport(days, args.has("--json"));
 }
 
 } // namespace
@@ -98,7 +129,7 @@ void runGoodDays(const CommandInput& input)
 const Command& goodDaysCommand()
 {
     static constexpr Command command = {"good-days",
-                                        "TỪ_NGÀY ĐẾN_NGÀY --for VIỆC [--json]",
+                                        "TỪ_NGÀY ĐẾN_NGÀY --for VIỆC [--json] | --list",
                                         "Những ngày tốt cho một việc, từ TỪ_NGÀY đến ĐẾN_NGÀY",
                                         kDetails,
                                         {},
