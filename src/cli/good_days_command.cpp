@@ -19,8 +19,9 @@ constexpr std::string_view kDetails =
     "ngày: ngày Hoàng đạo, nên làm VIỆC mà không kỵ nó, không phải ngày Tam nương (âm lịch mùng 3, 7,\n"
     "13, 18, 22, 27) hay Nguyệt kỵ (mùng 5, 14, 23); cưới hỏi, xây dựng, làm nhà, khởi công, động thổ\n"
     "và nhập trạch không vào tháng bảy âm lịch. Mỗi ngày một dòng: ngày, ngày âm lịch, Hoàng đạo,\n"
-    "trực, việc khớp và các giờ tốt. VIỆC khớp một phần tên việc, không kể dấu và chữ hoa: \"cuoi\n"
-    "hoi\" tìm được \"Cưới hỏi\"; gõ kiểu Telex (\"cuoiws hoir\") hay VNI (\"cu7o71i ho3i\") cũng được.\n"
+    "trực, việc khớp và các giờ tốt. VIỆC khớp một phần tên việc, không kể dấu và chữ hoa:\n"
+    "\"cuoi hoi\" tìm được \"Cưới hỏi\"; gõ kiểu Telex (\"cuoiws hoir\") hay VNI (\"cu7o71i ho3i\")\n"
+    "cũng được.\n"
     "\n"
     "  --for VIỆC   việc cần làm, một trong các việc của --list\n"
     "  --json       mỗi ngày một dòng JSON\n"
@@ -129,7 +130,7 @@ void runGoodDays(const CommandInput& input)
 const Command& goodDaysCommand()
 {
     static constexpr Command command = {"good-days",
-                                        "TỪ_NGÀY ĐẾN_NGÀY --for VIỆC [--json] | --list",
+                                        "TỪ_NGÀY ĐẾN_NGÀY --for VIỆC [--json]",
                                         "Những ngày tốt cho một việc, từ TỪ_NGÀY đến ĐẾN_NGÀY",
                                         kDetails,
                                         {},
