@@ -72,17 +72,18 @@ std::string telexFolded(std::string_view folded)
 {
     std::string out;
     std::size_t wordStart = 0;
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        const char c = folded[i];
-        if (c == ' ')
-            wordStart = out.size() + 1;
+    for (const char c : folded) {
+        if (c == ' ') {
+            out += c;
+            wordStart = out.size();
+            continue;
+        }
         const std::size_t position = out.size() - wordStart;
-        const bool doubled =
-            !out.empty() && position > 0 && out.back() == c && (c == 'a' || c == 'd' || c == 'e' || c == 'o');
+        const bool doubled = position > 0 && out.back() == c && (c == 'a' || c == 'd' || c == 'e' || c == 'o');
         const bool key =
             c == 'f' || c == 'j' || c == 'w' || c == 'z' ||
             (position > 0 && (c == 's' || c == 'x' || (c == 'r' && !(position == 1 && out.back() == 't'))));
-        if (c == ' ' || !(doubled || key))
+        if (!doubled && !key)
             out += c;
     }
     return out;
