@@ -1,5 +1,6 @@
 #include "cli/good_days_command.h"
 
+#include <map>
 #include <ostream>
 
 #include "almanac/good_days.h"
@@ -28,7 +29,8 @@ constexpr std::string_view kDetails =
     "  --list       các việc có ngày nên làm, mỗi việc một dòng\n"
     "\n"
     "Trạng thái thoát: 0 khi có ngày tốt; 1 khi không có ngày nào (kèm một câu trên đầu ra lỗi\n"
-    "chuẩn); 2 khi yêu cầu sai, kể cả một việc không có trong --list.\n";
+    "chuẩn, đếm số ngày bị loại theo từng lý do); 2 khi yêu cầu sai, kể cả một việc không có trong\n"
+    "--list.\n";
 
 // A date the lunar table covers.
 DateValue dayArgument(const std::string& text)
@@ -40,6 +42,35 @@ DateValue dayArgument(const std::string& text)
         throw UsageError{"ngày " + day.isoDate() + " nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14)"};
     }
     return day;
+}
+
+// Why days were refused, as the sentence for an empty answer counts them.
+std::string_view refusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: break;
+    case Refusal::NotAdvised: return "không nên làm việc ấy";
+    case Refusal::Forbidden: return "kỵ việc ấy";
+    case Refusal::NotHoangDao: return "không Hoàng đạo";
+    case Refusal::TamNuong: return "Tam nương";
+    case Refusal::NguyetKy: return "Nguyệt kỵ";
+    case Refusal::SeventhMonth: return "trong tháng bảy âm lịch";
+    }
+    return {};
+}
+
+// "Không có ngày nào ... (3 ngày Tam nương, ...)": each reason with the
+// number of days it refused, in the order the rules are checked.
+std::string nothingFound(const GoodDayFinder& finder, std::string_view text, DateValue first, DateValue last)
+{
+    std::map<Refusal, int> counts;
+    for (int serial = first.dayNumber(); serial <= last.dayNumber(); ++serial)
+        ++counts[finder.judge(DateValue(serial))];
+    std::string reasons;
+    for (const auto& [refusal, count] : counts)
+        reasons += (reasons.empty() ? "" : ", ") + std::to_string(count) + " ngày " + std::string(refusalText(refusal));
+    return "Không có ngày nào từ " + first.isoDate() + " đến " + last.isoDate() + " tốt cho việc " + quotedWord(text) +
+           " (" + reasons + ").";
 }
 
 } // namespace
@@ -120,8 +151,7 @@ void runGoodDays(const CommandInput& input)
 
     const std::vector<GoodDay> days = finder.find(first, last);
     if (days.empty())
-        throw NothingFound{"Không có ngày nào từ " + first.isoDate() + " đến " + last.isoDate() + " tốt cho việc " +
-                           quotedWord(text) + "."};
+        throw NothingFound{nothingFound(finder, text, first, last)};
     input.out << goodDaysReport(days, args.has("--json"));
 }
 

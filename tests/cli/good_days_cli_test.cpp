@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/cli_run.h"
@@ -64,18 +65,36 @@ TEST(GoodDaysCli, JsonLines)
     }
 }
 
-// Nothing found is a sentence and status 1; an activity no day advises is
-// a usage error that points at --list.
+// Nothing found is a sentence counting the days each rule refused, and
+// status 1; an activity no day advises is a usage error that points at
+// --list.
 TEST(GoodDaysCli, NothingFoundAndUnknown)
 {
     // Lunar month 7 of 2025: no weddings, but a day to set out.
     CliRun r = runCli({"good-days", "2025-08-23", "2025-09-21", "--for", "cuoi hoi"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "lichlumo-cli: Không có ngày nào từ 2025-08-23 đến 2025-09-21 tốt cho việc 'cuoi hoi'.\n");
+    EXPECT_EQ(r.err, "lichlumo-cli: Không có ngày nào từ 2025-08-23 đến 2025-09-21 tốt cho việc 'cuoi hoi' (21 ngày "
+                     "không nên làm việc ấy, 5 ngày không Hoàng đạo, 1 ngày Tam nương, 3 ngày trong tháng bảy âm "
+                     "lịch).\n");
     r = runCli({"good-days", "2025-08-23", "2025-09-21", "--for", "xuat hanh"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(lines(r.out).size(), 1u) << r.out;
+
+    // One day refused for each reason.
+    for (const auto& [day, text, reason] : {
+             std::tuple{"2025-01-01", "cuoi hoi", "không nên làm việc ấy"},
+             std::tuple{"2007-02-17", "tu", "kỵ việc ấy"}, // Tiệc tùng advised, Tố tụng forbidden
+             std::tuple{"2025-01-03", "cuoi hoi", "không Hoàng đạo"},
+             std::tuple{"2025-01-06", "cuoi hoi", "Tam nương"},
+             std::tuple{"2025-05-02", "cuoi hoi", "Nguyệt kỵ"},
+             std::tuple{"2025-09-11", "cuoi hoi", "trong tháng bảy âm lịch"},
+         }) {
+        r = runCli({"good-days", day, day, "--for", text});
+        EXPECT_EQ(r.status, 1) << day;
+        EXPECT_EQ(r.err, "lichlumo-cli: Không có ngày nào từ " + std::string(day) + " đến " + day + " tốt cho việc '" +
+                             text + "' (1 ngày " + reason + ").\n");
+    }
 
     for (const char* unknown : {"bay len troi", "dong tho"}) {
         r = runCli({"good-days", "2025-01-01", "2025-01-31", "--for", unknown});
