@@ -117,10 +117,19 @@ TEST(GoodDays, RefusalOrder)
 TEST(GoodDays, EveryDayOfTheTable)
 {
     const int first = ymd(1900, 1, 31).dayNumber(), last = ymd(2200, 2, 14).dayNumber();
-    for (const auto& [query, plain] : {std::pair{"cuoi hoi", "cuoi hoi"}, std::pair{"xay dung", "xay dung"},
-                                       std::pair{"don tu", "don tu"}, std::pair{"tai", "tai"}}) {
+    struct Query {
+        const char* query;
+        const char* plain; // the words the lists are searched for
+        bool shuns;        // lunar month 7 refuses it
+        bool forbidden;    // some day advises and forbids it
+    };
+    const Query queries[] = {{"cuoi hoi", "cuoi hoi", true, false},
+                             {"xaay duwngj", "xay dung", true, false},
+                             {"don tu", "don tu", false, false},
+                             {"tai", "tai", false, false},
+                             {"tu", "tu", false, true}};
+    for (const auto& [query, plain, shuns, forbidden] : queries) {
         const GoodDayFinder finder(query);
-        const bool shuns = std::string_view(plain) != "don tu" && std::string_view(plain) != "tai";
         const std::vector<GoodDay> found = finder.find(DateValue(first), DateValue(last));
         std::size_t next = 0;
         std::map<Refusal, int> counts;
@@ -130,13 +139,13 @@ TEST(GoodDays, EveryDayOfTheTable)
             const LunarDate l = lunar(day);
             const Refusal r = finder.judge(day);
             ++counts[r];
-            const bool advised = listHas(a.advice, plain), forbidden = listHas(a.avoid, plain);
+            const bool advised = listHas(a.advice, plain), avoided = listHas(a.avoid, plain);
             const bool hoang = ngayhd(day) == "Nga2y Hoa2ng d9a5o";
             const bool tam = l.day == 3 || l.day == 7 || l.day == 13 || l.day == 18 || l.day == 22 || l.day == 27;
             const bool ky = l.day == 5 || l.day == 14 || l.day == 23;
             const bool seventh = shuns && l.month == 7;
             // The rules in order: each line holds when the day got that far.
-            const bool breaks[] = {!advised, forbidden, !hoang, tam, ky, seventh};
+            const bool breaks[] = {!advised, avoided, !hoang, tam, ky, seventh};
             const int index = static_cast<int>(r) - 1; // -1 for None
             for (int rule = 0; rule < 6; ++rule) {
                 const bool shouldBreak = rule == index;
@@ -161,6 +170,7 @@ TEST(GoodDays, EveryDayOfTheTable)
              {Refusal::None, Refusal::NotAdvised, Refusal::NotHoangDao, Refusal::TamNuong, Refusal::NguyetKy})
             EXPECT_GT(counts[r], 0) << query << ' ' << static_cast<int>(r);
         EXPECT_EQ(counts[Refusal::SeventhMonth] > 0, shuns) << query;
+        EXPECT_EQ(counts[Refusal::Forbidden] > 0, forbidden) << query;
     }
 }
 
