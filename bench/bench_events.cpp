@@ -67,8 +67,8 @@ static void BM_GoodDaysWholeTable(benchmark::State& state)
     const GoodDayFinder finder("cuoi hoi");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string report = cli::goodDaysReport(finder, DateValue::fromYmd(1900, 1, 31),
-                                                       DateValue::fromYmd(2200, 2, 14), state.range(0) != 0);
+        const std::string report = cli::goodDaysReport(
+            finder.find(DateValue::fromYmd(1900, 1, 31), DateValue::fromYmd(2200, 2, 14)), state.range(0) != 0);
         bytes = report.size();
         benchmark::DoNotOptimize(report.data());
     }

@@ -18,6 +18,12 @@ struct UsageError {
     std::string message;
 };
 
+// A well-formed search that found nothing. The message is one Vietnamese
+// sentence; the tool prints it on one line and exits with status 1.
+struct NothingFound {
+    std::string message;
+};
+
 // A word of the user's in a message: in quotes, as well-formed UTF-8, with
 // control characters (a line feed would break the one-line message) shown
 // as U+FFFD.
@@ -45,7 +51,7 @@ struct Command {
     std::string_view summary;   // one line in the tool's help
     std::string_view details;   // the help after the form: more forms, then a blank line and the rest
     std::span<const std::string_view> flags;
-    void (*run)(const CommandInput&); // throws UsageError
+    void (*run)(const CommandInput&); // throws UsageError or NothingFound
     // The command has sub-commands and options with values, and reads them
     // from its words itself (CommandArgs): `words` holds every word after
     // the command, and `flags` is empty.

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kWriteFailedStatus = 1;
+constexpr int kNothingFoundStatus = 1;
 
 // Code points, which is what the help's columns count.
 std::size_t widthOf(std::string_view utf8)
@@ -53,7 +54,8 @@ void printToolHelp(std::ostream& out, std::span<const Command> commands)
     out << "\nNgày dương lịch viết YYYY-MM-DD. Với - thay cho đối số, lệnh đọc mỗi dòng của đầu vào\n"
            "chuẩn một yêu cầu và trả lời đúng một dòng (\"error: \" và lý do khi không trả lời được).\n"
            "Một từ bắt đầu bằng - là tùy chọn, trừ số âm; sau -- mọi từ là đối số.\n"
-           "Trạng thái thoát: 0 khi thành công, 2 khi yêu cầu sai (kèm một dòng báo lỗi).\n";
+           "Trạng thái thoát: 0 khi thành công, 1 khi một lệnh tìm kiếm không tìm thấy gì, 2 khi yêu cầu\n"
+           "sai (kèm một dòng báo lỗi).\n";
 }
 
 std::string seeHelp(std::string_view command)
@@ -130,6 +132,9 @@ int runCommandLine(std::span<const std::string> args, const CommandStreams& stre
     } catch (const UsageError& e) {
         streams.err << "lichlumo-cli: " << e.message << '\n';
         return kUsageStatus;
+    } catch (const NothingFound& e) {
+        streams.err << "lichlumo-cli: " << e.message << '\n';
+        return kNothingFoundStatus;
     } catch (const FileError& e) {
         streams.err << "lichlumo-cli: " << fileErrorMessage(e) << '\n';
         return kUsageStatus;

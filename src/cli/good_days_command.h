@@ -1,19 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "almanac/good_days.h"
-#include "calendar/date_value.h"
 #include "cli/command.h"
 
 namespace lumo::cli {
 
-// The good days of first..last, one a line: text, or JSON objects with
-// date, lunar, advice, avoid, ngayhd and hddaily in Unicode.
-std::string goodDaysReport(const GoodDayFinder& finder, DateValue first, DateValue last, bool json);
+// Good days, one a line: text, or JSON objects with date, lunar, advice,
+// avoid, ngayhd, hddaily, officer and activity in Unicode.
+std::string goodDaysReport(const std::vector<GoodDay>& days, bool json);
 
 // lichlumo-cli good-days FROM TO --for TEXT [--json]: the good days for an
-// activity.
+// activity, status 1 when there are none; lichlumo-cli good-days --list:
+// the activities it knows.
 const Command& goodDaysCommand();
 
 } // namespace lumo::cli

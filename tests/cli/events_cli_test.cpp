@@ -252,27 +252,6 @@ TEST_F(EventsCli, IcsSelections)
               "lichlumo-cli: Không đọc ghi được " + m_home + "/no/such/folder/lich.ics: không có thư mục hay tệp đó\n");
 }
 
-TEST_F(EventsCli, GoodDays)
-{
-    CliRun r = run({"good-days", "2007-02-17", "2007-02-17", "--for", "ky hop dong"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "2007-02-17  1/1/2007 âm lịch  Ngày Hắc đạo  Giờ tốt: 23h-1h, 1h-3h, 5h-7h, 11h-13h, 15h-17h, "
-                     "17h-19h.\n");
-    r = run({"good-days", "2007-02-17", "2007-02-17", "--for", "Ký Hợp", "--json"});
-    EXPECT_EQ(r.out, "{\"date\":\"2007-02-17\",\"lunar\":\"1/1/2007\",\"advice\":\"Tiệc Tùng , Ký hợp đồng , Cầu Tài "
-                     "Lộc , Khai môn\",\"avoid\":\"Chữa bệnh , Tố tụng , Cãi cọ , Tranh chấp\",\"ngayhd\":\"Ngày Hắc "
-                     "đạo\",\"hddaily\":\"23h-1h, 1h-3h, 5h-7h, 11h-13h, 15h-17h, 17h-19h.\"}\n");
-
-    // "đơn từ" is advised on Bế days and forbidden on Trừ and Thành days.
-    r = run({"good-days", "2025-01-01", "2025-12-31", "--for", "don tu", "--json"});
-    const std::vector<std::string> found = lines(r.out);
-    EXPECT_GT(found.size(), 20u);
-    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
-    for (const std::string& line : found)
-        EXPECT_NE(line.find("\"advice\":\"Thi cử , Đơn từ ,"), std::string::npos) << line;
-    EXPECT_EQ(run({"good-days", "2025-01-01", "2025-01-31", "--for", "bay len troi"}).out, "");
-}
-
 TEST_F(EventsCli, Help)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

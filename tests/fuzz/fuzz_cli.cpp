@@ -3,8 +3,9 @@
 // the words each ending in a NUL (as no word of a command line can hold
 // one), then what standard input holds. The events commands work on an
 // events file in a folder of the fuzzer's own, emptied before each run.
-// Whatever they are: status 0, 1 or 2; a refusal is exactly one line on the
-// error stream and nothing on the output; everything written is well-formed
+// Whatever they are: status 0, 1 or 2; a refusal (2) or a search that found
+// nothing (1) is exactly one line on the error stream and nothing on the
+// output; everything written is well-formed
 // UTF-8; a batch answers each input line with exactly one line.
 #include <algorithm>
 #include <cstdlib>
@@ -87,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = cli::runCommandLine(words, {in, out, err}, DateValue::fromYmd(2007, 2, 17), cli::toolCommands());
     const std::string o = out.str(), e = err.str();
 
-    fuzz::check(status == 0 || status == 2, "the tool ends with 0 or 2", o + e);
+    fuzz::check(status >= 0 && status <= 2, "the tool ends with 0, 1 or 2", o + e);
     fuzz::check(fuzz::wellFormedUtf8(o) && fuzz::wellFormedUtf8(e), "the tool writes well-formed UTF-8", o + e);
-    if (status == 2)
+    if (status != 0)
         fuzz::check(o.empty() && e.starts_with("lichlumo-cli: ") && std::ranges::count(e, '\n') == 1 &&
                         e.ends_with('\n'),
-                    "a refusal is one line on the error stream and no output", o + e);
+                    "a refusal or nothing found is one line on the error stream and no output", o + e);
     else
         fuzz::check(e.empty(), "an answer writes nothing on the error stream", e);
 
