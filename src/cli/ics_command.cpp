@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 #include "cli/command_args.h"
@@ -23,7 +24,9 @@ constexpr std::string_view kDetails =
     "  --monthly    mùng một và rằm mọi tháng âm lịch, cả tháng nhuận\n"
     "  --events     các sự kiện của bạn (lichlumo-cli events)\n"
     "               không có cả ba: ngày lễ và sự kiện, không có mùng một và rằm\n"
-    "  -o TỆP       ghi vào TỆP thay vì ra màn hình\n";
+    "  -o TỆP       ghi vào TỆP thay vì ra màn hình\n"
+    "\n"
+    "Khi tệp sự kiện có mục không đọc được, lịch chỉ có các mục đọc được và lệnh thoát với trạng thái 3.\n";
 
 int yearArgument(const std::string& text)
 {
@@ -61,7 +64,10 @@ void runIcs(const CommandInput& input)
     EntrySelection selection{args.has("--holidays"), args.has("--monthly"), args.has("--events")};
     if (!selection.holidays && !selection.monthly && !selection.events)
         selection = {true, false, true};
-    const EventsFile file = selection.events || selection.holidays ? EventSession(input.err).load() : EventsFile{};
+    std::optional<EventSession> session;
+    if (selection.events || selection.holidays)
+        session.emplace(input.err);
+    const EventsFile file = session ? session->load() : EventsFile{};
     const std::string text =
         icsCalendar(calendarEntries(file.events, file.switches, selection, DateValue::fromYmd(from, 1, 1),
                                     DateValue::fromYmd(to, 12, 31)),
@@ -70,6 +76,8 @@ void runIcs(const CommandInput& input)
         PosixFileSystem().writeSynced(args.values("-o")[0], text);
     else
         input.out << text;
+    if (session)
+        session->requireWhole();
 }
 
 } // namespace

@@ -22,22 +22,19 @@ std::string EventStore::filePath() const
 
 StoreReading EventStore::load()
 {
-    // A rename replaces the file in one step, so reading needs no lock;
-    // only setting an unreadable file aside does.
     const std::optional<std::string> bytes = m_files.readFile(filePath());
     if (!bytes)
         return {};
     EventsFileReading reading = parseEventsFile(*bytes);
     if (reading.file)
-        return {std::move(*reading.file), LoadOutcome::Read, {}, 0};
-    const FileLock lock(m_files, m_folder + kLockName);
-    return readLocked();
+        return {std::move(*reading.file), LoadOutcome::Read, {}, 0, {}};
+    return {{}, LoadOutcome::NotAList, {}, reading.badLine, std::move(reading.problem)};
 }
 
 EventsFileReading EventStore::peek()
 {
     const std::optional<std::string> bytes = m_files.readFile(filePath());
-    return bytes ? parseEventsFile(*bytes) : EventsFileReading{EventsFile{}, 0};
+    return bytes ? parseEventsFile(*bytes) : EventsFileReading{EventsFile{}, 0, {}};
 }
 
 StoreReading EventStore::update(const std::function<bool(EventsFile&)>& change)
@@ -53,21 +50,18 @@ StoreReading EventStore::update(const std::function<bool(EventsFile&)>& change)
 // Reads again under the lock: another program may have replaced the file.
 StoreReading EventStore::readLocked()
 {
-    const std::optional<std::string> bytes = m_files.readFile(filePath());
-    if (!bytes)
-        return {};
-    EventsFileReading reading = parseEventsFile(*bytes);
-    if (reading.file)
-        return {std::move(*reading.file), LoadOutcome::Read, {}, 0};
-    std::string aside;
+    StoreReading reading = load();
+    if (reading.outcome != LoadOutcome::NotAList)
+        return reading;
     for (int n = 1;; ++n) {
-        aside = m_folder + "/events-unreadable-" + std::to_string(n) + ".txt";
-        if (!m_files.exists(aside))
+        reading.setAsidePath = m_folder + "/events-unreadable-" + std::to_string(n) + ".txt";
+        if (!m_files.exists(reading.setAsidePath))
             break;
     }
-    m_files.rename(filePath(), aside);
+    m_files.rename(filePath(), reading.setAsidePath);
     m_files.syncFolder(m_folder);
-    return {EventsFile{}, LoadOutcome::SetAside, aside, reading.badLine};
+    reading.outcome = LoadOutcome::SetAside;
+    return reading;
 }
 
 void EventStore::save(const EventsFile& file)
@@ -75,11 +69,20 @@ void EventStore::save(const EventsFile& file)
     replaceFile(m_files, m_folder, filePath(), formatEventsFile(file));
 }
 
-std::string setAsideMessage(const StoreReading& reading, const std::string& filePath)
+std::vector<std::string> readingNotices(const StoreReading& reading, const std::string& filePath)
 {
-    const std::string where = reading.badLine > 0 ? " (sai ở dòng " + std::to_string(reading.badLine) + ")" : "";
-    return "Tệp sự kiện " + filePath + " không đọc được" + where + ", đã được cất nguyên vẹn sang " +
-           reading.setAsidePath + ". Danh sách bắt đầu lại từ trống.";
+    const std::string notList =
+        "Tệp sự kiện " + filePath + " không phải danh sách sự kiện của Lịch Lumo (" + reading.problem + ")";
+    if (reading.outcome == LoadOutcome::NotAList)
+        return {notList + "; tệp vẫn để nguyên."};
+    if (reading.outcome == LoadOutcome::SetAside)
+        return {notList + ", đã được cất nguyên vẹn sang " + reading.setAsidePath +
+                ". Danh sách bắt đầu lại từ trống."};
+    std::vector<std::string> notices;
+    for (const UnreadEntry& entry : reading.file.unread)
+        notices.push_back("Tệp sự kiện " + filePath + ", " + entry.problem +
+                          ". Mục này được giữ nguyên trong tệp, chưa dùng được; hãy sửa dòng ấy.");
+    return notices;
 }
 
 std::string eventsFolder(const char* xdgDataHome, const char* home)

@@ -77,33 +77,73 @@ TEST(EventStore, SavesAndLoads)
     EXPECT_EQ(store.load().file.events.size(), 2u);
 }
 
-// A file that cannot be read whole is moved aside untouched, under a name
-// not yet taken, and the list starts empty; the next save writes a new file.
-TEST(EventStore, SetsAnUnreadableFileAside)
+// A wrong entry never hides the others, reading never moves nor writes the
+// file, and a change writes the wrong entry back byte for byte in its place.
+TEST(EventStore, KeepsAWrongEntryInItsPlace)
 {
     TempFolder temp;
     PosixFileSystem files;
     EventStore store(files, temp.path());
-    const std::string garbage = "lichlumo-events 1\n[event a1]\nname = A\nkind = ???\n\xff\x00 the rest";
+    const std::string wrong = "[event b2]\r\nName = B\r\nkind = ???\r\n";
+    const std::string text = "\xEF\xBB\xBFlichlumo-events 1\n[event a1]\nname = A\nkind = khac\nlunar = 1/1\n\n" +
+                             wrong + "\n[event c3]\nname = C\nkind = khac\nlunar = 3/3\n";
+    std::ofstream(store.filePath(), std::ios::binary) << text;
+
+    const StoreReading reading = store.load();
+    EXPECT_EQ(reading.outcome, LoadOutcome::Read);
+    EXPECT_FALSE(reading.whole());
+    EXPECT_EQ(names(reading.file), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(slurp(store.filePath()), text);
+    const std::vector<std::string> notices = readingNotices(reading, store.filePath());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("dòng 8: Name = B: không có khóa Name"), std::string::npos) << notices[0];
+
+    store.update([](EventsFile& file) { return removeEvent(file, "a1"); });
+    const std::string saved = slurp(store.filePath());
+    EXPECT_NE(saved.find("\n" + wrong + "\n[event c3]\n"), std::string::npos) << saved;
+    const StoreReading after = store.load();
+    EXPECT_EQ(names(after.file), std::vector<std::string>{"C"});
+    ASSERT_EQ(after.file.unread.size(), 1u);
+    EXPECT_EQ(after.file.unread[0].text, wrong);
+}
+
+// A file that is no events list is left alone by reading; a change moves it
+// aside untouched, under a name not yet taken, and starts an empty list.
+TEST(EventStore, SetsAFileThatIsNoListAside)
+{
+    TempFolder temp;
+    PosixFileSystem files;
+    EventStore store(files, temp.path());
+    const std::string garbage = std::string("[event a1]\nname = A\n\xff") + '\0' + " the rest";
     std::ofstream(store.filePath(), std::ios::binary) << garbage;
 
     const StoreReading first = store.load();
-    EXPECT_EQ(first.outcome, LoadOutcome::SetAside);
-    EXPECT_EQ(first.setAsidePath, temp.path() + "/events-unreadable-1.txt");
-    EXPECT_EQ(first.badLine, 4);
+    EXPECT_EQ(first.outcome, LoadOutcome::NotAList);
+    EXPECT_FALSE(first.whole());
+    EXPECT_EQ(first.badLine, 0);
     EXPECT_TRUE(first.file.events.empty());
-    EXPECT_EQ(slurp(first.setAsidePath), garbage);
-    EXPECT_FALSE(std::filesystem::exists(store.filePath()));
+    EXPECT_EQ(slurp(store.filePath()), garbage);
+    EXPECT_EQ(store.peek().file, std::nullopt);
 
-    std::ofstream(store.filePath(), std::ios::binary) << "not an events file";
-    const StoreReading second = store.update([](EventsFile& file) {
+    const auto addNew = [](EventsFile& file) {
         file.events.push_back(eventNamed("00000001", "Mới"));
         return true;
-    });
+    };
+    const StoreReading second = store.update(addNew);
     EXPECT_EQ(second.outcome, LoadOutcome::SetAside);
-    EXPECT_EQ(second.setAsidePath, temp.path() + "/events-unreadable-2.txt");
-    EXPECT_EQ(slurp(second.setAsidePath), "not an events file");
-    EXPECT_EQ(slurp(first.setAsidePath), garbage);
+    EXPECT_EQ(second.setAsidePath, temp.path() + "/events-unreadable-1.txt");
+    EXPECT_EQ(slurp(second.setAsidePath), garbage);
+    EXPECT_EQ(readingNotices(second, store.filePath()),
+              std::vector<std::string>{"Tệp sự kiện " + store.filePath() +
+                                       " không phải danh sách sự kiện của Lịch Lumo (có byte 0, không phải tệp chữ), "
+                                       "đã được cất nguyên vẹn sang " +
+                                       second.setAsidePath + ". Danh sách bắt đầu lại từ trống."});
+
+    std::ofstream(store.filePath(), std::ios::binary) << "not an events file";
+    const StoreReading third = store.update(addNew);
+    EXPECT_EQ(third.setAsidePath, temp.path() + "/events-unreadable-2.txt");
+    EXPECT_EQ(slurp(third.setAsidePath), "not an events file");
+    EXPECT_EQ(slurp(second.setAsidePath), garbage);
     EXPECT_EQ(names(store.load().file), std::vector<std::string>{"Mới"});
 }
 

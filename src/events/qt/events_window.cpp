@@ -227,8 +227,13 @@ void EventsWindow::showReading(const StoreReading& reading)
     m_file = reading.file;
     fillList();
     fillSwitches();
-    if (reading.outcome == LoadOutcome::SetAside)
-        tell(text(setAsideMessage(reading, m_store.filePath())));
+    // Told once for the same problems, not on every return to the window.
+    std::string notices;
+    for (const std::string& notice : readingNotices(reading, m_store.filePath()))
+        notices += (notices.empty() ? "" : "\n") + notice;
+    if (notices != m_toldNotices && !notices.empty())
+        tell(text(notices));
+    m_toldNotices = notices;
 }
 
 void EventsWindow::fillList()

@@ -104,7 +104,8 @@ private:
     QCheckBox* m_monthly = nullptr;
     QPushButton* m_export = nullptr;
     EventEditor* m_editor = nullptr;
-    bool m_busy = false; // reading or changing: a message box then must not start another read
+    std::string m_toldNotices; // the reading's problems as last told
+    bool m_busy = false;       // reading or changing: a message box then must not start another read
 };
 
 } // namespace lumo

@@ -239,22 +239,44 @@ TEST_F(Window, HolidaySwitchesAreSavedAndFollowTheFile)
     EXPECT_TRUE(mungMot->isChecked());
 }
 
-TEST_F(Window, AFileSetAsideIsToldOnceAndTheListStartsEmpty)
+// A wrong entry hides nothing: the window shows the others and tells the
+// line and what is wrong, once; the file is not touched by reading.
+TEST_F(Window, AWrongEntryIsToldOnceAndTheOthersShown)
 {
     std::filesystem::create_directories(store->folder());
-    std::ofstream(store->filePath()) << "lichlumo-events 1\n[event x]\nname = broken\n";
+    const std::string text = "lichlumo-events 1\n[event x]\nname = broken\n[event y]\nname = Giỗ\nkind = gio\n"
+                             "lunar = 10/3\n";
+    std::ofstream(store->filePath()) << text;
     const SeenBox seen = answerBox([&] { window->present(); });
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.title, u"Thông báo"_qs);
-    const std::string aside = store->folder() + "/events-unreadable-1.txt";
     EXPECT_EQ(seen.text.toStdString(), "Tệp sự kiện " + store->filePath() +
-                                           " không đọc được (sai ở dòng 2), đã được cất nguyên vẹn sang " + aside +
-                                           ". Danh sách bắt đầu lại từ trống.");
-    EXPECT_EQ(slurp(aside), "lichlumo-events 1\n[event x]\nname = broken\n");
-    EXPECT_EQ(window->list()->topLevelItemCount(), 0);
+                                           ", dòng 2: [event x]: thiếu kind (gio, sinh-nhat hoặc khac). Mục này "
+                                           "được giữ nguyên trong tệp, chưa dùng được; hãy sửa dòng ấy.");
+    EXPECT_EQ(slurp(store->filePath()), text);
+    EXPECT_EQ(window->list()->topLevelItemCount(), 1);
 
     EXPECT_EQ(answerBox([&] { window->reload(); }, {}, 300).count, 0);
     EXPECT_EQ(answerBox([&] { window->present(); }, {}, 300).count, 0);
+}
+
+// A file that is no events list is told and left alone; the first change
+// sets it aside whole and tells where.
+TEST_F(Window, AFileThatIsNoListIsSetAsideByAChange)
+{
+    std::filesystem::create_directories(store->folder());
+    std::ofstream(store->filePath()) << "not a list\n";
+    EXPECT_EQ(answerBox([&] { window->present(); }).count, 1);
+    EXPECT_EQ(slurp(store->filePath()), "not a list\n");
+    EXPECT_EQ(window->list()->topLevelItemCount(), 0);
+
+    const SeenBox seen = answerBox([&] { window->holidaySwitch("mung-mot")->click(); });
+    EXPECT_EQ(seen.count, 1);
+    const std::string aside = store->folder() + "/events-unreadable-1.txt";
+    EXPECT_NE(seen.text.toStdString().find("đã được cất nguyên vẹn sang " + aside), std::string::npos)
+        << seen.text.toStdString();
+    EXPECT_EQ(slurp(aside), "not a list\n");
+    EXPECT_TRUE(store->load().file.switches.isOn("mung-mot"));
 }
 
 namespace {
