@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/file_error.h"
 #include "platform/xdg_folder.h"
 
 namespace lumo {
@@ -27,8 +28,8 @@ StoreReading EventStore::load()
         return {};
     EventsFileReading reading = parseEventsFile(*bytes);
     if (reading.file)
-        return {std::move(*reading.file), LoadOutcome::Read, {}, 0, {}};
-    return {{}, LoadOutcome::NotAList, {}, reading.badLine, std::move(reading.problem)};
+        return {std::move(*reading.file), LoadOutcome::Read, {}, 0, {}, {}};
+    return {{}, LoadOutcome::NotAList, {}, reading.badLine, std::move(reading.problem), {}};
 }
 
 EventsFileReading EventStore::peek()
@@ -43,7 +44,7 @@ StoreReading EventStore::update(const std::function<bool(EventsFile&)>& change)
     const FileLock lock(m_files, m_folder + kLockName);
     StoreReading reading = readLocked();
     if (change(reading.file))
-        save(reading.file);
+        reading.unsynced = replaceFile(m_files, filePath(), formatEventsFile(reading.file));
     return reading;
 }
 
@@ -64,11 +65,6 @@ StoreReading EventStore::readLocked()
     return reading;
 }
 
-void EventStore::save(const EventsFile& file)
-{
-    replaceFile(m_files, m_folder, filePath(), formatEventsFile(file));
-}
-
 std::vector<std::string> readingNotices(const StoreReading& reading, const std::string& filePath)
 {
     const std::string notList =
@@ -79,10 +75,18 @@ std::vector<std::string> readingNotices(const StoreReading& reading, const std::
         return {notList + ", đã được cất nguyên vẹn sang " + reading.setAsidePath +
                 ". Danh sách bắt đầu lại từ trống."};
     std::vector<std::string> notices;
+    if (reading.unsynced)
+        notices.push_back(unsyncedMessage(*reading.unsynced, filePath));
     for (const UnreadEntry& entry : reading.file.unread)
         notices.push_back("Tệp sự kiện " + filePath + ", " + entry.problem +
                           ". Mục này được giữ nguyên trong tệp, chưa dùng được; hãy sửa dòng ấy.");
     return notices;
+}
+
+std::string unsyncedMessage(const FileError& error, const std::string& filePath)
+{
+    return "Đã lưu " + filePath + ", nhưng chưa đẩy được thư mục " + error.path() + " xuống đĩa (" +
+           fileErrorReason(error.error()) + "): nếu máy tắt đột ngột lúc này, thay đổi có thể mất.";
 }
 
 std::string eventsFolder(const char* xdgDataHome, const char* home)

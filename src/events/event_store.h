@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,15 @@ enum class LoadOutcome {
 struct StoreReading {
     EventsFile file;
     LoadOutcome outcome = LoadOutcome::NoFile;
-    std::string setAsidePath; // with SetAside: where the file now is
-    int badLine = 0;          // with NotAList and SetAside: the line that shows it (0: the file as a whole)
-    std::string problem;      // with NotAList and SetAside: why, in Vietnamese
+    std::string setAsidePath;          // with SetAside: where the file now is
+    int badLine = 0;                   // with NotAList and SetAside: the line that shows it (0: the file as a whole)
+    std::string problem;               // with NotAList and SetAside: why, in Vietnamese
+    std::optional<FileError> unsynced; // after a save: the folder's flush after the rename failed
 
     // Everything in the file was read (or there was none).
     bool whole() const
     {
-        return file.unread.empty() && (outcome == LoadOutcome::Read || outcome == LoadOutcome::NoFile);
+        return file.unread.empty() && !unsynced && (outcome == LoadOutcome::Read || outcome == LoadOutcome::NoFile);
     }
 };
 
@@ -57,7 +59,6 @@ public:
 
 private:
     StoreReading readLocked();
-    void save(const EventsFile& file);
 
     FileSystem& m_files;
     std::string m_folder;
@@ -68,6 +69,10 @@ private:
 // aside), or each entry that could not be read with its line and why. None
 // for a whole reading.
 std::vector<std::string> readingNotices(const StoreReading& reading, const std::string& filePath);
+
+// The warning for a file saved whose folder could not be flushed after the
+// rename: the change is made, but a power loss may still undo it.
+std::string unsyncedMessage(const FileError& error, const std::string& filePath);
 
 // $XDG_DATA_HOME/lichlumo, or ~/.local/share/lichlumo when XDG_DATA_HOME is
 // unset, empty or not absolute; empty when neither gives a folder. The

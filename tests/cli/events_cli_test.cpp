@@ -298,6 +298,60 @@ TEST_F(EventsCli, IcsSelections)
               "lichlumo-cli: Không đọc ghi được " + m_home + "/no/such/folder/lich.ics: không có thư mục hay tệp đó\n");
 }
 
+// Files written for the user: through a link to its target, never through
+// a stale temporary link, a device or a pipe plainly, a full disk told with
+// status 1 and the user's file.
+TEST_F(EventsCli, WritesFilesSafely)
+{
+    add({"Giỗ ông", "--lunar", "10", "3"});
+    const std::string elsewhere = m_home + "/elsewhere.txt";
+    std::ofstream(elsewhere) << "keep me";
+    std::filesystem::create_symlink(elsewhere, file() + ".tmp");
+    add({"Giỗ bà", "--lunar", "11", "3"});
+    EXPECT_EQ(slurp(elsewhere), "keep me");
+    EXPECT_EQ(count(run({"events"}).out, "\n"), 2u);
+
+    const std::string synced = m_home + "/synced-events.txt";
+    std::filesystem::rename(file(), synced);
+    std::filesystem::create_symlink(synced, file());
+    add({"Sinh nhật", "--solar", "1", "6"});
+    EXPECT_TRUE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(count(slurp(synced), "[event "), 3u);
+
+    CliRun r = run({"ics", "2025", "2025", "-o", "/dev/null"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    r = run({"ics", "2025", "2025", "-o", "/dev/full"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lichlumo-cli: Không đọc ghi được /dev/full: ổ đĩa đã đầy\n");
+
+    const std::string piped = "XDG_DATA_HOME=" + lumo::test::shellQuoted(m_home) + " SOURCE_DATE_EPOCH=1735689600 " +
+                              LICHLUMO_CLI + " ics 2025 2025 -o /dev/stdout | cat >" +
+                              lumo::test::shellQuoted(m_home + "/piped.ics") + "; exit ${PIPESTATUS[0]}";
+    EXPECT_EQ(std::system(("bash -c " + lumo::test::shellQuoted(piped)).c_str()), 0);
+    EXPECT_EQ(slurp(m_home + "/piped.ics"), run({"ics", "2025", "2025"}).out);
+}
+
+// SOURCE_DATE_EPOCH up to the end of 9999 fixes the stamp; past it, or not
+// a number, is refused on one line.
+TEST_F(EventsCli, SourceDateEpochInRange)
+{
+    const auto ics = [](const std::string& epoch) {
+        return lumo::test::runCli({"ics", "2025", "2025", "--monthly"}, "", {"SOURCE_DATE_EPOCH=" + epoch});
+    };
+    CliRun r = ics("253402300799");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r.out, "DTSTAMP:99991231T235959Z\r\n"), 24u);
+    for (const std::string epoch : {"253402300800", "99999999999999999999", "-1", "soon"}) {
+        r = ics(epoch);
+        EXPECT_EQ(r.status, 2) << epoch;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "lichlumo-cli: SOURCE_DATE_EPOCH cần số giây từ 1970 đến hết năm 9999 (0 đến 253402300799), "
+                         "không phải '" +
+                             epoch + "'\n");
+    }
+}
+
 TEST_F(EventsCli, GoodDays)
 {
     CliRun r = run({"good-days", "2007-02-17", "2007-02-17", "--for", "ky hop dong"});

@@ -168,7 +168,7 @@ TEST(EventStore, FailureAtEveryStepKeepsAWholeList)
             return true;
         });
     }
-    ASSERT_GE(steps, 7); // mkdir, lock, read, write, rename, fsync, unlock
+    ASSERT_GE(steps, 8); // mkdir, lock, read, readlink, write, rename, fsync, unlock
 
     for (int failAt = 1; failAt <= steps; ++failAt) {
         FaultyFileSystem faulty(failAt);
@@ -184,7 +184,11 @@ TEST(EventStore, FailureAtEveryStepKeepsAWholeList)
         const bool isOld = after.file == before;
         const bool isNew = names(after.file) == std::vector<std::string>{"Cũ", "Mới"};
         ASSERT_TRUE(isOld || isNew) << failAt;
-        ASSERT_TRUE(isNew || failed) << failAt;
+        // Once the rename is done the change is done: a failed flush of the
+        // folder after it is a warning, not a failure.
+        ASSERT_EQ(failed, isOld) << failAt;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            ASSERT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << failAt;
         EventStore(real, temp.path()).update([&](EventsFile& file) {
             file = before;
             return true;
@@ -203,7 +207,7 @@ TEST(EventStore, WriterKilledAtEveryStep)
     const EventsFile before = setUp.load().file;
 
     int killed = 0;
-    for (int killAt = 1; killAt <= 7; ++killAt) {
+    for (int killAt = 1; killAt <= 8; ++killAt) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -222,14 +226,14 @@ TEST(EventStore, WriterKilledAtEveryStep)
         const bool isOld = after.file == before;
         const bool isNew = names(after.file) == std::vector<std::string>{"Cũ", "Mới"};
         ASSERT_TRUE(isOld || isNew) << killAt;
-        ASSERT_EQ(isOld, killAt <= 5) << killAt; // up to the rename
+        ASSERT_EQ(isOld, killAt <= 6) << killAt; // up to the rename
         // The lock died with the writer: this does not wait.
         EventStore(real, temp.path()).update([&](EventsFile& file) {
             file = before;
             return true;
         });
     }
-    EXPECT_EQ(killed, 6); // every step but the unlock
+    EXPECT_EQ(killed, 7); // every step but the unlock
 }
 
 // Two programs adding at once, each through its own read-modify-write,

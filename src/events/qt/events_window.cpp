@@ -416,13 +416,17 @@ void EventsWindow::exportCalendar()
         const std::vector<CalendarEntry> entries =
             calendarEntries(m_file.events, m_file.switches, {true, m_monthly->isChecked(), true},
                             DateValue::fromYmd(from, 1, 1), DateValue::fromYmd(to, 12, 31));
-        m_files.writeSynced(target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch()));
-        tell(QStringLiteral("Đã ghi %1 ngày của các năm %2–%3 vào tệp %4.\nMở tệp ấy bằng chương trình lịch của bạn "
-                            "để thêm các ngày ấy vào lịch.")
-                 .arg(entries.size())
-                 .arg(from)
-                 .arg(to)
-                 .arg(path));
+        const std::optional<FileError> unsynced =
+            writeUserFile(m_files, target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch()));
+        QString done = QStringLiteral("Đã ghi %1 ngày của các năm %2–%3 vào tệp %4.\nMở tệp ấy bằng chương trình lịch "
+                                      "của bạn để thêm các ngày ấy vào lịch.")
+                           .arg(entries.size())
+                           .arg(from)
+                           .arg(to)
+                           .arg(path);
+        if (unsynced)
+            done += QStringLiteral("\n") + text(unsyncedMessage(*unsynced, target));
+        tell(done);
     } catch (const FileError& error) {
         tell(text(fileErrorMessage(error)));
     }
