@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "cli/command_args.h"
-#include "platform/file_error.h"
 
 namespace lumo::cli {
 namespace {
@@ -29,14 +28,7 @@ EventsFile EventSession::load()
 
 EventsFile EventSession::update(const std::function<bool(EventsFile&)>& change)
 {
-    try {
-        return told(m_store.update(change)).file;
-    } catch (const FileError& error) {
-        // The lock file is ours, not the user's: name the folder.
-        if (error.path() == m_store.folder() + "/events.lock")
-            throw FileError("lock", m_store.folder(), error.error());
-        throw;
-    }
+    return told(m_store.update(change)).file;
 }
 
 void EventSession::requireWhole() const

@@ -41,11 +41,21 @@ EventsFileReading EventStore::peek()
 StoreReading EventStore::update(const std::function<bool(EventsFile&)>& change)
 {
     m_files.makeFolders(m_folder);
-    const FileLock lock(m_files, m_folder + kLockName);
+    const FileLock lock = lockFolder();
     StoreReading reading = readLocked();
     if (change(reading.file))
         reading.unsynced = replaceFile(m_files, filePath(), formatEventsFile(reading.file));
     return reading;
+}
+
+FileLock EventStore::lockFolder()
+{
+    try {
+        return FileLock(m_files, m_folder + kLockName);
+    } catch (const FileError& error) {
+        // The lock file is ours, not the user's: name the folder.
+        throw FileError("lock", m_folder, error.error());
+    }
 }
 
 // Reads again under the lock: another program may have replaced the file.

@@ -59,6 +59,7 @@ public:
 
 private:
     StoreReading readLocked();
+    FileLock lockFolder();
 
     FileSystem& m_files;
     std::string m_folder;

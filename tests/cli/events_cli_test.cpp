@@ -294,8 +294,9 @@ TEST_F(EventsCli, IcsSelections)
     EXPECT_EQ(slurp(path), run({"ics", "2025", "2025"}).out);
     const CliRun r = run({"ics", "2025", "2025", "-o", m_home + "/no/such/folder/lich.ics"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "lichlumo-cli: Không đọc ghi được " + m_home + "/no/such/folder/lich.ics: không có thư mục hay tệp đó\n");
+    EXPECT_EQ(r.err, "lichlumo-cli: Không đọc ghi được " + m_home +
+                         "/no/such/folder/lich.ics: không có thư mục hay tệp đó; hãy "
+                         "xem lại đường dẫn\n");
 }
 
 // Files written for the user: through a link to its target, never through
@@ -323,7 +324,8 @@ TEST_F(EventsCli, WritesFilesSafely)
     EXPECT_EQ(r.err, "");
     r = run({"ics", "2025", "2025", "-o", "/dev/full"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "lichlumo-cli: Không đọc ghi được /dev/full: ổ đĩa đã đầy\n");
+    EXPECT_EQ(r.err,
+              "lichlumo-cli: Không đọc ghi được /dev/full: ổ đĩa đã đầy; hãy giải phóng chỗ trống rồi làm lại\n");
 
     const std::string piped = "XDG_DATA_HOME=" + lumo::test::shellQuoted(m_home) + " SOURCE_DATE_EPOCH=1735689600 " +
                               LICHLUMO_CLI + " ics 2025 2025 -o /dev/stdout | cat >" +

@@ -176,8 +176,10 @@ TEST(EventStore, FailureAtEveryStepKeepsAWholeList)
         bool failed = false;
         try {
             add(store, eventNamed("00000002", "Mới"));
-        } catch (const FileError&) {
+        } catch (const FileError& error) {
             failed = true;
+            // The user's file or folder, never the lock or a temporary file.
+            EXPECT_TRUE(error.path() == temp.path() || error.path() == store.filePath()) << error.path();
         }
         const StoreReading after = EventStore(real, temp.path()).load();
         ASSERT_EQ(after.outcome, LoadOutcome::Read) << failAt;

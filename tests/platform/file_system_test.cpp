@@ -29,7 +29,10 @@ TEST(FileError, InVietnamese)
     EXPECT_EQ(fileErrorReason(EACCES), "không có quyền");
     EXPECT_EQ(fileErrorReason(12345), "lỗi hệ thống số 12345");
     EXPECT_EQ(fileErrorMessage(FileError("write", "/x/events.txt", EROFS)),
-              "Không đọc ghi được /x/events.txt: ổ đĩa chỉ cho đọc");
+              "Không đọc ghi được /x/events.txt: ổ đĩa chỉ cho đọc; hãy cho phép ghi vào đó hoặc chọn nơi khác");
+    EXPECT_EQ(fileErrorMessage(FileError("write", "/x/lich.ics", ENOSPC)),
+              "Không đọc ghi được /x/lich.ics: ổ đĩa đã đầy; hãy giải phóng chỗ trống rồi làm lại");
+    EXPECT_EQ(fileErrorMessage(FileError("write", "/x", 12345)), "Không đọc ghi được /x: lỗi hệ thống số 12345");
 }
 
 TEST(XdgFolder, AnAbsoluteVariableElseHome)
