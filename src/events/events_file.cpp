@@ -152,14 +152,14 @@ bool isSkipped(const Line& line)
     return line.text.empty() || line.text.front() == '#';
 }
 
-// The line as a message shows it: well-formed UTF-8, control characters as
-// U+FFFD, cut after 60 code points.
-std::string shownLine(std::string_view text)
+// Text as a message shows it: well-formed UTF-8, control characters as
+// U+FFFD, cut after `limit` code points.
+std::string shownText(std::string_view text, std::size_t limit)
 {
     std::string out;
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (++count > 60)
+        if (++count > limit)
             return out + "…";
         const char32_t c = decodeUtf8(text, i);
         appendUtf8(out, c < 0x20 || c == 0x7F ? U'\uFFFD' : c);
@@ -175,7 +175,9 @@ struct Problem {
 
 Problem problemAt(const Line& line, std::string_view why)
 {
-    return {line.number, "dòng " + std::to_string(line.number) + ": " + shownLine(line.text) + ": " + std::string(why)};
+    // The reason may name a key as written: shown as safely as the line.
+    return {line.number, "dòng " + std::to_string(line.number) + ": " + shownText(line.text, 60) + ": " +
+                             shownText(why, std::string_view::npos)};
 }
 
 std::string eventProblemWords(EventProblem problem)
