@@ -525,4 +525,35 @@ bool removeEvent(EventsFile& file, std::string_view id)
     return true;
 }
 
+namespace {
+
+std::vector<UnreadEntry>::iterator findUnread(EventsFile& file, const UnreadEntry& entry)
+{
+    return std::ranges::find_if(file.unread, [&](const UnreadEntry& e) {
+        return e.text == entry.text && e.where == entry.where && e.place == entry.place;
+    });
+}
+
+} // namespace
+
+bool replaceUnreadText(EventsFile& file, const UnreadEntry& entry, std::string_view text)
+{
+    const auto it = findUnread(file, entry);
+    if (it == file.unread.end())
+        return false;
+    it->text = text;
+    if (!it->text.ends_with('\n'))
+        it->text += '\n';
+    return true;
+}
+
+bool removeUnread(EventsFile& file, const UnreadEntry& entry)
+{
+    const auto it = findUnread(file, entry);
+    if (it == file.unread.end())
+        return false;
+    file.unread.erase(it);
+    return true;
+}
+
 } // namespace lumo

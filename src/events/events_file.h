@@ -84,4 +84,15 @@ bool replaceEvent(EventsFile& file, const Event& event);
 // false, the file unchanged, when there is none.
 bool removeEvent(EventsFile& file, std::string_view id);
 
+// The operations on an unread entry, found by its text and place: the
+// window offers to fix its text or to delete it.
+
+// Puts `text` (a line feed added at its end when missing) in place of the
+// entry's own; the next reading reads it again, as an event when it is right
+// now. False, the file unchanged, when the file has no such entry.
+bool replaceUnreadText(EventsFile& file, const UnreadEntry& entry, std::string_view text);
+
+// Removes the entry; false, the file unchanged, when there is none.
+bool removeUnread(EventsFile& file, const UnreadEntry& entry);
+
 } // namespace lumo

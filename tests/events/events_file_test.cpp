@@ -295,3 +295,30 @@ TEST(EventsFile, AddGivesAFreshIdAndAppends)
     EXPECT_EQ(file.events.back().name, "Mới");
     EXPECT_EQ(findEvent(file, "00ab0003"), &file.events.back());
 }
+
+// A wrong entry's text fixed is read as an event in its place; one that is
+// gone (changed elsewhere meanwhile) is neither replaced nor removed.
+TEST(EventsFile, FixesOrRemovesAWrongEntry)
+{
+    const std::string head = "lichlumo-events 1\n[event a]\nname = A\nkind = khac\nlunar = 1/1\n";
+    const std::string tail = "[event c]\nname = C\nkind = khac\nlunar = 3/3\n";
+    EventsFile file = *parseEventsFile(head + "[event b]\nname = B\n" + tail).file;
+    const UnreadEntry wrong = file.unread.at(0);
+    UnreadEntry gone = wrong;
+    gone.text = "[event b]\n";
+    EventsFile unchanged = file;
+    EXPECT_FALSE(replaceUnreadText(unchanged, gone, "x"));
+    EXPECT_FALSE(removeUnread(unchanged, gone));
+    EXPECT_EQ(unchanged, file);
+
+    EventsFile fixed = file;
+    ASSERT_TRUE(replaceUnreadText(fixed, wrong, "[event b]\nname = B\nkind = gio\nlunar = 2/2"));
+    const EventsFileReading again = parseEventsFile(formatEventsFile(fixed));
+    ASSERT_TRUE(again.file);
+    EXPECT_TRUE(again.file->unread.empty());
+    ASSERT_EQ(again.file->events.size(), 3u);
+    EXPECT_EQ(again.file->events[1].id, "b");
+
+    ASSERT_TRUE(removeUnread(file, wrong));
+    EXPECT_EQ(formatEventsFile(file).find("[event b]"), std::string::npos);
+}

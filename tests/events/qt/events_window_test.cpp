@@ -254,10 +254,34 @@ TEST_F(Window, AWrongEntryIsToldOnceAndTheOthersShown)
                                            ", dòng 2: [event x]: thiếu kind (gio, sinh-nhat hoặc khac). Mục này "
                                            "được giữ nguyên trong tệp, chưa dùng được; hãy sửa dòng ấy.");
     EXPECT_EQ(slurp(store->filePath()), text);
-    EXPECT_EQ(window->list()->topLevelItemCount(), 1);
+    ASSERT_EQ(window->list()->topLevelItemCount(), 2); // the good one, and the wrong one marked
+    EXPECT_EQ(window->list()->topLevelItem(1)->text(0), u"Không đọc được"_qs);
 
     EXPECT_EQ(answerBox([&] { window->reload(); }, {}, 300).count, 0);
     EXPECT_EQ(answerBox([&] { window->present(); }, {}, 300).count, 0);
+
+    // Fixed in the window: its text is put back in its place and read as an
+    // event.
+    const UnreadEntry wrong = store->load().file.unread.at(0);
+    EXPECT_EQ(
+        answerBox([&] { window->fixEntry(wrong, "[event x]\nname = Đã sửa\nkind = khac\nsolar = 1/6\n"); }, {}, 300)
+            .count,
+        0);
+    const EventsFile fixed = store->load().file;
+    EXPECT_TRUE(fixed.unread.empty());
+    ASSERT_EQ(fixed.events.size(), 2u);
+    EXPECT_EQ(fixed.events[0].name, "Đã sửa");
+    EXPECT_EQ(window->list()->topLevelItemCount(), 2);
+
+    // Deleted in the window, after a question.
+    std::ofstream(store->filePath(), std::ios::app) << "[event z]\nremind = 99\n";
+    EXPECT_EQ(answerBox([&] { window->reload(); }).count, 1);
+    ASSERT_EQ(window->list()->topLevelItemCount(), 3);
+    window->list()->setCurrentItem(window->list()->topLevelItem(2));
+    EXPECT_EQ(answerBox([&] { window->removeButton()->click(); }, kYes).count, 1);
+    EXPECT_TRUE(store->load().file.unread.empty());
+    EXPECT_EQ(store->load().file.events.size(), 2u);
+    EXPECT_EQ(window->list()->topLevelItemCount(), 2);
 }
 
 // A file that is no events list is told and left alone; the first change
