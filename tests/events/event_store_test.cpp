@@ -198,6 +198,27 @@ TEST(EventStore, FailureAtEveryStepKeepsAWholeList)
     }
 }
 
+// Once the rename is done the change is done: a failed flush of the folder
+// after it comes back as a warning for the user.
+TEST(EventStore, AFailedFlushAfterTheRenameIsAWarning)
+{
+    TempFolder temp;
+    FaultyFileSystem faulty(7); // mkdir, lock, read, readlink, write, rename, fsync
+    EventStore store(faulty, temp.path());
+    const StoreReading reading = store.update([](EventsFile& file) {
+        file.events.push_back(eventNamed("00000001", "Mới"));
+        return true;
+    });
+    ASSERT_TRUE(reading.unsynced);
+    EXPECT_FALSE(reading.whole());
+    EXPECT_EQ(readingNotices(reading, store.filePath()),
+              std::vector<std::string>{"Đã lưu " + store.filePath() + ", nhưng chưa đẩy được thư mục " + temp.path() +
+                                       " xuống đĩa (lỗi đọc ghi trên đĩa): nếu máy tắt đột ngột lúc này, thay đổi có "
+                                       "thể mất."});
+    PosixFileSystem real;
+    EXPECT_EQ(names(EventStore(real, temp.path()).load().file), std::vector<std::string>{"Mới"});
+}
+
 // A writer killed at any step, a write cut half way included, leaves a list
 // that reads whole, and its lock goes with it.
 TEST(EventStore, WriterKilledAtEveryStep)
