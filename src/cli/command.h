@@ -24,6 +24,11 @@ struct NothingFound {
     std::string message;
 };
 
+// The answer is given, but from an events list that could not be read whole
+// (told on standard error): the tool exits with status 3, so a script never
+// takes a part for the whole.
+struct PartialAnswer {};
+
 // A word of the user's in a message: in quotes, as well-formed UTF-8, with
 // control characters (a line feed would break the one-line message) shown
 // as U+FFFD.
@@ -51,7 +56,7 @@ struct Command {
     std::string_view summary;   // one line in the tool's help
     std::string_view details;   // the help after the form: more forms, then a blank line and the rest
     std::span<const std::string_view> flags;
-    void (*run)(const CommandInput&); // throws UsageError or NothingFound
+    void (*run)(const CommandInput&); // throws UsageError, NothingFound, PartialAnswer or FileError
     // The command has sub-commands and options with values, and reads them
     // from its words itself (CommandArgs): `words` holds every word after
     // the command, and `flags` is empty.

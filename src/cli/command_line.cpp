@@ -25,6 +25,7 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kWriteFailedStatus = 1;
 constexpr int kNothingFoundStatus = 1;
+constexpr int kPartialStatus = 3;
 
 // Code points, which is what the help's columns count.
 std::size_t widthOf(std::string_view utf8)
@@ -54,8 +55,9 @@ void printToolHelp(std::ostream& out, std::span<const Command> commands)
     out << "\nNgày dương lịch viết YYYY-MM-DD. Với - thay cho đối số, lệnh đọc mỗi dòng của đầu vào\n"
            "chuẩn một yêu cầu và trả lời đúng một dòng (\"error: \" và lý do khi không trả lời được).\n"
            "Một từ bắt đầu bằng - là tùy chọn, trừ số âm; sau -- mọi từ là đối số.\n"
-           "Trạng thái thoát: 0 khi thành công, 1 khi một lệnh tìm kiếm không tìm thấy gì, 2 khi yêu cầu\n"
-           "sai (kèm một dòng báo lỗi).\n";
+           "Trạng thái thoát: 0 khi thành công, 1 khi không đọc ghi được tệp hay một lệnh tìm kiếm\n"
+           "không tìm thấy gì, 2 khi yêu cầu hay dữ liệu vào sai (kèm một dòng báo lỗi), 3 khi danh sách\n"
+           "sự kiện có mục không đọc được: kết quả chỉ có các mục đọc được.\n";
 }
 
 std::string seeHelp(std::string_view command)
@@ -137,7 +139,10 @@ int runCommandLine(std::span<const std::string> args, const CommandStreams& stre
         return kNothingFoundStatus;
     } catch (const FileError& e) {
         streams.err << "lichlumo-cli: " << fileErrorMessage(e) << '\n';
-        return kUsageStatus;
+        return kWriteFailedStatus;
+    } catch (const PartialAnswer&) {
+        if (streams.out.flush())
+            return kPartialStatus;
     }
     if (!streams.out.flush()) {
         streams.err << "lichlumo-cli: không ghi được ra đầu ra chuẩn\n";

@@ -16,12 +16,6 @@ std::string folderOrFail()
     return folder;
 }
 
-void tell(std::ostream& notes, const StoreReading& reading, const std::string& filePath)
-{
-    if (reading.outcome == LoadOutcome::SetAside)
-        notes << "lichlumo-cli: " << setAsideMessage(reading, filePath) << '\n';
-}
-
 } // namespace
 
 EventSession::EventSession(std::ostream& notes) : m_notes(notes), m_store(m_files, folderOrFail())
@@ -29,16 +23,26 @@ EventSession::EventSession(std::ostream& notes) : m_notes(notes), m_store(m_file
 
 EventsFile EventSession::load()
 {
-    StoreReading reading = m_store.load();
-    tell(m_notes, reading, m_store.filePath());
-    return std::move(reading.file);
+    return told(m_store.load()).file;
 }
 
 EventsFile EventSession::update(const std::function<bool(EventsFile&)>& change)
 {
-    StoreReading reading = m_store.update(change);
-    tell(m_notes, reading, m_store.filePath());
-    return std::move(reading.file);
+    return told(m_store.update(change)).file;
+}
+
+void EventSession::requireWhole() const
+{
+    if (!m_whole)
+        throw PartialAnswer{};
+}
+
+StoreReading EventSession::told(StoreReading reading)
+{
+    for (const std::string& notice : readingNotices(reading, m_store.filePath()))
+        m_notes << "lichlumo-cli: " << notice << '\n';
+    m_whole = m_whole && reading.whole();
+    return reading;
 }
 
 } // namespace lumo::cli

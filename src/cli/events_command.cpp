@@ -38,7 +38,10 @@ constexpr std::string_view kDetails =
     "    --note GHI_CHÚ   ghi chú\n"
     "  remove MÃ          xóa sự kiện có mã ấy\n"
     "  holidays           liệt kê các ngày lễ có sẵn, bật hay tắt\n"
-    "  holidays KHÓA on|off  bật hoặc tắt một ngày lễ\n";
+    "  holidays KHÓA on|off  bật hoặc tắt một ngày lễ\n"
+    "\n"
+    "Một mục sai trong tệp (dòng và lý do được báo) được giữ nguyên trong tệp, các mục khác vẫn dùng.\n"
+    "Khi đó events và holidays in các mục đọc được rồi thoát với trạng thái 3.\n";
 
 void runEvents(const CommandInput& input);
 
@@ -122,9 +125,10 @@ void list(const CommandInput& input, std::span<const std::string> words)
             out += ", nhắc trước " + std::to_string(e.remindDays) + " ngày";
         out += ")\n";
     }
-    if (!json && rows.empty())
+    if (!json && rows.empty() && session.whole())
         out = "Chưa có sự kiện nào (thêm bằng: lichlumo-cli events add TÊN --lunar NGÀY THÁNG).\n";
     input.out << out;
+    session.requireWhole();
 }
 
 // --- events add ---------------------------------------------------------
@@ -211,7 +215,8 @@ void holidays(const CommandInput& input, std::span<const std::string> words)
         return;
     const std::vector<std::string>& p = args.positionals();
     if (p.empty()) {
-        const EventsFile file = EventSession(input.err).load();
+        EventSession session(input.err);
+        const EventsFile file = session.load();
         std::string out;
         for (const Holiday& h : builtInHolidays()) {
             std::string key(h.key);
@@ -220,6 +225,7 @@ void holidays(const CommandInput& input, std::span<const std::string> words)
                    holidayDateText(h) + ")\n";
         }
         input.out << out;
+        session.requireWhole();
         return;
     }
     requirePositionals(args, 2, "events holidays KHÓA on|off");

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 #include "cli/command_args.h"
@@ -9,6 +10,8 @@
 #include "cli/event_session.h"
 #include "events/icalendar.h"
 #include "events/yearly_rule.h"
+#include "platform/file_error.h"
+#include "platform/posix_file_system.h"
 
 namespace lumo::cli {
 namespace {
@@ -23,7 +26,9 @@ constexpr std::string_view kDetails =
     "  --monthly    mùng một và rằm mọi tháng âm lịch, cả tháng nhuận\n"
     "  --events     các sự kiện của bạn (lichlumo-cli events)\n"
     "               không có cả ba: ngày lễ và sự kiện, không có mùng một và rằm\n"
-    "  -o TỆP       ghi vào TỆP thay vì ra màn hình\n";
+    "  -o TỆP       ghi vào TỆP thay vì ra màn hình\n"
+    "\n"
+    "Khi tệp sự kiện có mục không đọc được, lịch chỉ có các mục đọc được và lệnh thoát với trạng thái 3.\n";
 
 int yearArgument(const std::string& text)
 {
@@ -33,14 +38,19 @@ int yearArgument(const std::string& text)
     return year;
 }
 
+constexpr std::int64_t kLastStampSeconds = 253402300799; // 9999-12-31T23:59:59Z
+
 // SOURCE_DATE_EPOCH when set, for output that a build can reproduce; else now.
 std::int64_t stampSeconds()
 {
-    if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH")) {
+    if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH"); fixed && *fixed) {
         char* end = nullptr;
         const long long value = std::strtoll(fixed, &end, 10);
-        if (end != fixed && *end == '\0' && value >= 0)
-            return value;
+        // Up to the last second of 9999: the stamp has four digits of year.
+        if (end == fixed || *end != '\0' || value < 0 || value > kLastStampSeconds)
+            throw UsageError{"SOURCE_DATE_EPOCH cần số giây từ 1970 đến hết năm 9999 (0 đến " +
+                             std::to_string(kLastStampSeconds) + "), không phải " + quotedWord(fixed)};
+        return value;
     }
     return static_cast<std::int64_t>(std::time(nullptr));
 }
@@ -61,15 +71,23 @@ void runIcs(const CommandInput& input)
     EntrySelection selection{args.has("--holidays"), args.has("--monthly"), args.has("--events")};
     if (!selection.holidays && !selection.monthly && !selection.events)
         selection = {true, false, true};
-    const EventsFile file = selection.events || selection.holidays ? EventSession(input.err).load() : EventsFile{};
+    std::optional<EventSession> session;
+    if (selection.events || selection.holidays)
+        session.emplace(input.err);
+    const EventsFile file = session ? session->load() : EventsFile{};
     const std::string text =
         icsCalendar(calendarEntries(file.events, file.switches, selection, DateValue::fromYmd(from, 1, 1),
                                     DateValue::fromYmd(to, 12, 31)),
                     stampSeconds());
-    if (args.has("-o"))
-        PosixFileSystem().writeSynced(args.values("-o")[0], text);
-    else
+    if (args.has("-o")) {
+        PosixFileSystem files;
+        const std::string& path = args.values("-o")[0];
+        if (const std::optional<FileError> unsynced = writeUserFile(files, path, text))
+            input.err << "lichlumo-cli: " << unsyncedMessage(*unsynced, path) << '\n';
+    } else
         input.out << text;
+    if (session)
+        session->requireWhole();
 }
 
 } // namespace

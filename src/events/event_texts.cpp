@@ -77,6 +77,7 @@ std::string daysLeftText(int days)
 std::string dateProblemText(DateProblem problem, const YearlyDate& date, DateWording wording)
 {
     const bool editor = wording == DateWording::Editor;
+    const bool file = wording == DateWording::File;
     const bool lunarDate = date.calendar == CalendarKind::Lunar;
     const std::string day = std::to_string(date.day);
     const std::string month = std::to_string(date.month);
@@ -92,7 +93,7 @@ std::string dateProblemText(DateProblem problem, const YearlyDate& date, DateWor
         return (editor ? "" : "tháng ") + std::string("phải từ 1 đến 12, không phải ") + month;
     case DateProblem::LeapSolar:
         return editor ? "chỉ lịch âm mới có tháng nhuận; hãy chọn Âm lịch hoặc bỏ chọn Tháng nhuận"
-                      : "--leap chỉ dùng với --lunar";
+                      : (file ? "leap chỉ dùng với lunar" : "--leap chỉ dùng với --lunar");
     case DateProblem::OutsideTable:
         if (editor)
             return (*date.year < kFirstEventYear || *date.year > kLastEventYear
@@ -102,7 +103,7 @@ std::string dateProblemText(DateProblem problem, const YearlyDate& date, DateWor
         return (lunarDate
                     ? "năm âm lịch " + year + " nằm ngoài bảng âm lịch (1900 đến 2199)"
                     : "ngày " + day + "/" + month + "/" + year + " nằm ngoài bảng âm lịch (31/1/1900 đến năm 2199)") +
-               "; bỏ --year để nhớ ngày ấy hằng năm";
+               (file ? "; bỏ dòng year để nhớ ngày ấy hằng năm" : "; bỏ --year để nhớ ngày ấy hằng năm");
     case DateProblem::NoSuchDay:
         if (!lunarDate)
             return "năm " + year + " không có ngày " + day + "/" + month;

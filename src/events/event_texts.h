@@ -31,8 +31,8 @@ std::string lunarDayShortText(const LunarDate& date);
 std::string daysLeftText(int days);
 
 // Who reads a date problem: the command line names its options (--leap,
-// --year), an editor its fields.
-enum class DateWording { CommandLine, Editor };
+// --year), an editor its fields, the events file its keys (leap, year).
+enum class DateWording { CommandLine, Editor, File };
 
 // Why `date` cannot be kept, for its dateProblem: "tháng 4 dương lịch không
 // có ngày 31", without a field label or a final full stop; empty for None.

@@ -21,12 +21,18 @@ ReminderCheck ReminderKeeper::check(DateValue today)
         result.problem = readProblem(fileErrorMessage(error));
         return result;
     }
+    const std::string opening = "Tệp sự kiện " + m_events.filePath();
+    const std::string see = "; mở \"Ngày giỗ & Sự kiện\" để xem.";
     if (!reading.file) {
-        const std::string where = reading.badLine > 0 ? " (sai ở dòng " + std::to_string(reading.badLine) + ")" : "";
-        result.problem = readProblem("Tệp sự kiện " + m_events.filePath() + " không đọc được" + where + ".");
+        result.problem = readProblem(opening + " không phải danh sách sự kiện (" + reading.problem +
+                                     "). Chưa nhắc được các ngày trong đó" + see);
         return result;
     }
-    m_toldProblem = false;
+    if (reading.file->unread.empty())
+        m_toldProblem = false;
+    else
+        result.problem = readProblem(opening + " có mục không đọc được (" + reading.file->unread.front().problem +
+                                     "). Các ngày khác vẫn được nhắc" + see);
 
     try {
         const std::set<std::string> recorded = m_record.load();
@@ -56,7 +62,7 @@ std::string ReminderKeeper::readProblem(const std::string& message)
     if (m_toldProblem)
         return {};
     m_toldProblem = true;
-    return message + " Chưa nhắc được các ngày trong đó; mở \"Ngày giỗ & Sự kiện\" để xem.";
+    return message;
 }
 
 } // namespace lumo

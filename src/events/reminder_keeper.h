@@ -16,8 +16,9 @@ struct ReminderCheck {
     // Due and not shown before, one notice a day; on record as shown from
     // now on, so show each of them now.
     std::vector<ReminderNotice> notices;
-    // The events file could not be read: what to tell the user (Vietnamese),
-    // once until it can be read again; else empty.
+    // The events file, or an entry of it, could not be read: what to tell
+    // the user (Vietnamese), once until it is read whole again; else empty.
+    // The entries that were read are reminded all the same.
     std::string problem;
     // Nothing falls due before the start of this day, unless the events
     // change or the date jumps.
@@ -28,8 +29,7 @@ struct ReminderCheck {
 // from the events file as it is at that moment, and which were shown
 // before, in this run or an earlier one (the record). A record that cannot
 // be read or written costs at most a repeat in a later run, never a
-// reminder; an events file that cannot be read is left where it is for the
-// events window to set aside.
+// reminder; the events file is only read, never moved.
 class ReminderKeeper {
 public:
     ReminderKeeper(FileSystem& files, const std::string& eventsFolder, const std::string& recordFolder);

@@ -61,7 +61,8 @@ void ShownReminderFile::add(const std::set<std::string>& keys, DateValue today)
     const FileLock lock(m_files, m_folder + kLockName);
     std::set<std::string> record = load();
     record.insert(keys.begin(), keys.end());
-    replaceFile(m_files, m_folder, filePath(), formatShownReminders(pruneShownReminders(record, today)));
+    // The record is not precious: an unflushed folder is no news to anyone.
+    static_cast<void>(replaceFile(m_files, filePath(), formatShownReminders(pruneShownReminders(record, today))));
 }
 
 std::string formatShownReminders(const std::set<std::string>& keys)

@@ -1,6 +1,7 @@
 #include "platform/file_error.h"
 
 #include <cerrno>
+#include <string_view>
 
 namespace lumo {
 
@@ -23,9 +24,31 @@ std::string fileErrorReason(int error)
     }
 }
 
+namespace {
+
+// What the user can do about it, after "; ": empty when nothing sure.
+std::string_view adviceFor(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "hãy giải phóng chỗ trống rồi làm lại";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "hãy cho phép ghi vào đó hoặc chọn nơi khác";
+    case ENOENT:
+    case ENOTDIR: return "hãy xem lại đường dẫn";
+    case EIO: return "hãy kiểm tra ổ đĩa";
+    default: return {};
+    }
+}
+
+} // namespace
+
 std::string fileErrorMessage(const FileError& error)
 {
-    return "Không đọc ghi được " + error.path() + ": " + fileErrorReason(error.error());
+    const std::string_view advice = adviceFor(error.error());
+    return "Không đọc ghi được " + error.path() + ": " + fileErrorReason(error.error()) +
+           (advice.empty() ? std::string() : "; " + std::string(advice));
 }
 
 } // namespace lumo

@@ -23,7 +23,8 @@ private:
 // The reason in Vietnamese, for a message to the user: "ổ đĩa đã đầy".
 std::string fileErrorReason(int error);
 
-// The whole failure in Vietnamese: "Không đọc ghi được <path>: <reason>".
+// The whole failure in Vietnamese, with what to do when that is sure:
+// "Không đọc ghi được <path>: ổ đĩa đã đầy; hãy giải phóng chỗ trống rồi làm lại".
 std::string fileErrorMessage(const FileError& error);
 
 } // namespace lumo

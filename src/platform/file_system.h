@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_error.h"
+
 namespace lumo {
 
 // The file-system calls the events store makes, so tests can fail or stop
@@ -20,10 +22,22 @@ public:
     virtual void unlock(int handle) = 0;
     // The whole file, or nothing when it does not exist.
     virtual std::optional<std::string> readFile(const std::string& path) = 0;
-    // Creates or truncates the file, writes all of `bytes`, flushes them to
-    // the disk and closes it.
+    // Creates the file, which must not exist yet (never through a link nor
+    // into a file already there), writes all of `bytes`, flushes them to the
+    // disk and closes it.
     virtual void writeSynced(const std::string& path, std::string_view bytes) = 0;
+    // Opens a file that is there and is no regular file (a device, a pipe)
+    // and writes all of `bytes` to it, nothing more.
+    virtual void writePlain(const std::string& path, std::string_view bytes) = 0;
     virtual bool exists(const std::string& path) = 0;
+    // The path is there, links followed, and is something other than a
+    // regular file or a folder: a device, a pipe, a socket.
+    virtual bool isSpecial(const std::string& path) = 0;
+    // The file a link at `path` leads to, through every link on the way;
+    // `path` itself when it is no link (or is not there).
+    virtual std::string linkTarget(const std::string& path) = 0;
+    // Removes the file (not what a link leads to); nothing when it is gone.
+    virtual void remove(const std::string& path) = 0;
     // Replaces `to` with `from` in one step.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     // Flushes the folder's entries (a rename in it) to the disk.
@@ -43,9 +57,18 @@ private:
     int m_handle;
 };
 
-// Replaces the file `path` in `folder` with `bytes` in one step: written whole
-// to `path` + ".tmp", flushed, renamed over `path`, the folder flushed. A
-// crash at any point leaves the old file or the new one, whole.
-void replaceFile(FileSystem& files, const std::string& folder, const std::string& path, std::string_view bytes);
+// Replaces the file `path` with `bytes` in one step: written whole to a new
+// temporary file of a unique name in the same folder (never following a
+// link nor reusing a file), flushed, renamed over `path`, the folder
+// flushed. When `path` is a link, the file it leads to is replaced, in that
+// file's folder, and the link stays. A crash at any point leaves the old
+// file or the new one, whole. Throws FileError when the file was not
+// replaced; once the rename is done it was, and a failed flush of the folder
+// is returned instead, for a warning.
+std::optional<FileError> replaceFile(FileSystem& files, const std::string& path, std::string_view bytes);
+
+// Writes a file for the user: a device or a pipe (/dev/stdout) plainly,
+// anything else by replaceFile.
+std::optional<FileError> writeUserFile(FileSystem& files, const std::string& path, std::string_view bytes);
 
 } // namespace lumo

@@ -95,21 +95,75 @@ std::optional<std::string> PosixFileSystem::readFile(const std::string& path)
     }
 }
 
-void PosixFileSystem::writeSynced(const std::string& path, std::string_view bytes)
+namespace {
+
+void writeAll(int fd, const std::string& path, std::string_view bytes)
 {
-    Descriptor fd(retried([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); }));
-    if (fd.get() < 0)
-        fail("open", path);
     while (!bytes.empty()) {
-        const ssize_t n = retried([&] { return ::write(fd.get(), bytes.data(), bytes.size()); });
+        const ssize_t n = retried([&] { return ::write(fd, bytes.data(), bytes.size()); });
         if (n < 0)
             fail("write", path);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+} // namespace
+
+void PosixFileSystem::writeSynced(const std::string& path, std::string_view bytes)
+{
+    Descriptor fd(
+        retried([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); }));
+    if (fd.get() < 0)
+        fail("open", path);
+    writeAll(fd.get(), path, bytes);
     if (retried([&] { return ::fsync(fd.get()); }) != 0)
         fail("fsync", path);
     if (::close(fd.release()) != 0 && errno != EINTR)
         fail("close", path);
+}
+
+void PosixFileSystem::writePlain(const std::string& path, std::string_view bytes)
+{
+    Descriptor fd(retried([&] { return ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); }));
+    if (fd.get() < 0)
+        fail("open", path);
+    writeAll(fd.get(), path, bytes);
+    if (::close(fd.release()) != 0 && errno != EINTR)
+        fail("close", path);
+}
+
+bool PosixFileSystem::isSpecial(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return false; // not there (or not reachable): the save will say why
+    return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+std::string PosixFileSystem::linkTarget(const std::string& path)
+{
+    std::string current = path;
+    // As the kernel, give up on a loop after 40 links.
+    for (int links = 0; links < 40; ++links) {
+        char buffer[4096];
+        const ssize_t n = ::readlink(current.c_str(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINVAL || errno == ENOENT)
+                return current;
+            fail("readlink", current);
+        }
+        const std::string link(buffer, static_cast<std::size_t>(n));
+        const std::size_t slash = current.rfind('/');
+        current = link.starts_with('/') || slash == std::string::npos ? link : current.substr(0, slash + 1) + link;
+    }
+    errno = ELOOP;
+    fail("readlink", path);
+}
+
+void PosixFileSystem::remove(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        fail("unlink", path);
 }
 
 bool PosixFileSystem::exists(const std::string& path)

@@ -12,7 +12,11 @@ public:
     void unlock(int handle) override;
     std::optional<std::string> readFile(const std::string& path) override;
     void writeSynced(const std::string& path, std::string_view bytes) override;
+    void writePlain(const std::string& path, std::string_view bytes) override;
     bool exists(const std::string& path) override;
+    bool isSpecial(const std::string& path) override;
+    std::string linkTarget(const std::string& path) override;
+    void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& path) override;
 };

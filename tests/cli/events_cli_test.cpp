@@ -173,22 +173,68 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
     EXPECT_EQ(slurp(file()), before);
 }
 
-// An unreadable file is kept aside whole and the user is told; the list
-// starts empty and the next change writes a new file.
-TEST_F(EventsCli, UnreadableFileIsKeptAside)
+// A wrong entry hides nothing: the commands that show the list or export
+// it show the others, tell the line and what is wrong, and exit 3; reading
+// never moves nor writes the file, and a change keeps the entry as written.
+TEST_F(EventsCli, AWrongEntryHidesNothing)
+{
+    add({"Giỗ ông", "--lunar", "10", "3"});
+    const std::string wrong = "[event 0badbad0]\nname = Giỗ bà\nkind = gio\nlunar = 5/5\nremind = 45\n";
+    std::ofstream(file(), std::ios::app) << "\n" << wrong;
+    const std::string text = slurp(file());
+    const int line = static_cast<int>(count(text, "\n"));
+    const std::string told = "lichlumo-cli: Tệp sự kiện " + file() + ", dòng " + std::to_string(line) +
+                             ": remind = 45: số ngày nhắc trước phải từ 0 đến 30. Mục này được giữ nguyên trong "
+                             "tệp, chưa dùng được; hãy sửa dòng ấy.\n";
+
+    const std::string ics = m_home + "/lich.ics";
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"events"},
+                                               {"events", "--json"},
+                                               {"events", "holidays"},
+                                               {"ics", "2025", "2025"},
+                                               {"ics", "2025", "2025", "--events", "-o", ics}}) {
+        SCOPED_TRACE(args.size());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, told);
+        EXPECT_EQ(slurp(file()), text);
+    }
+    EXPECT_NE(run({"events"}).out.find("Giỗ ông"), std::string::npos);
+    EXPECT_EQ(count(slurp(ics), "SUMMARY:Giỗ ông\r\n"), 1u);
+    EXPECT_EQ(run({"ics", "2025", "2025", "--monthly"}).status, 0) << "the list is not read";
+
+    const CliRun added = run({"events", "add", "Mới", "--lunar", "1", "1"});
+    EXPECT_EQ(added.status, 0);
+    EXPECT_EQ(added.err, told);
+    EXPECT_NE(slurp(file()).find("\n" + wrong + "\n[event " + added.out.substr(0, 8) + "]\n"), std::string::npos);
+    EXPECT_EQ(count(run({"events"}).out, "\n"), 2u);
+}
+
+// Only a file that is no events list is set aside whole, and only by a
+// command that writes, which tells where.
+TEST_F(EventsCli, AFileThatIsNoListIsSetAsideByAChange)
 {
     std::filesystem::create_directories(m_home + "/lichlumo");
-    std::ofstream(file(), std::ios::binary) << "lichlumo-events 1\n[event a1]\nname = Giỗ\n";
+    std::ofstream(file(), std::ios::binary) << "name = Giỗ\n";
     CliRun r = run({"events"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Chưa có sự kiện nào (thêm bằng: lichlumo-cli events add TÊN --lunar NGÀY THÁNG).\n");
-    const std::string aside = m_home + "/lichlumo/events-unreadable-1.txt";
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "lichlumo-cli: Tệp sự kiện " + file() +
-                         " không đọc được (sai ở dòng 2), đã được cất nguyên vẹn sang " + aside +
-                         ". Danh sách bắt đầu lại từ trống.\n");
-    EXPECT_EQ(slurp(aside), "lichlumo-events 1\n[event a1]\nname = Giỗ\n");
-    add({"Mới", "--lunar", "1", "1"});
-    EXPECT_EQ(count(run({"events"}).out, "\n"), 1u);
+                         " không phải danh sách sự kiện của Lịch Lumo (dòng 1: name = Giỗ: dòng đầu phải là "
+                         "lichlumo-events 1); tệp vẫn để nguyên.\n");
+    EXPECT_EQ(slurp(file()), "name = Giỗ\n");
+
+    r = run({"events", "add", "Mới", "--lunar", "1", "1"});
+    EXPECT_EQ(r.status, 0);
+    const std::string aside = m_home + "/lichlumo/events-unreadable-1.txt";
+    EXPECT_NE(r.err.find("đã được cất nguyên vẹn sang " + aside + ". Danh sách bắt đầu lại từ trống.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(slurp(aside), "name = Giỗ\n");
+    r = run({"events"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r.out, "\n"), 1u);
 }
 
 // The window program and the tool may add at the same time: two writers of
@@ -247,9 +293,65 @@ TEST_F(EventsCli, IcsSelections)
     EXPECT_EQ(run({"ics", "2025", "2025", "-o", path}).out, "");
     EXPECT_EQ(slurp(path), run({"ics", "2025", "2025"}).out);
     const CliRun r = run({"ics", "2025", "2025", "-o", m_home + "/no/such/folder/lich.ics"});
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lichlumo-cli: Không đọc ghi được " + m_home +
+                         "/no/such/folder/lich.ics: không có thư mục hay tệp đó; hãy "
+                         "xem lại đường dẫn\n");
+}
+
+// Files written for the user: through a link to its target, never through
+// a stale temporary link, a device or a pipe plainly, a full disk told with
+// status 1 and the user's file.
+TEST_F(EventsCli, WritesFilesSafely)
+{
+    add({"Giỗ ông", "--lunar", "10", "3"});
+    const std::string elsewhere = m_home + "/elsewhere.txt";
+    std::ofstream(elsewhere) << "keep me";
+    std::filesystem::create_symlink(elsewhere, file() + ".tmp");
+    add({"Giỗ bà", "--lunar", "11", "3"});
+    EXPECT_EQ(slurp(elsewhere), "keep me");
+    EXPECT_EQ(count(run({"events"}).out, "\n"), 2u);
+
+    const std::string synced = m_home + "/synced-events.txt";
+    std::filesystem::rename(file(), synced);
+    std::filesystem::create_symlink(synced, file());
+    add({"Sinh nhật", "--solar", "1", "6"});
+    EXPECT_TRUE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(count(slurp(synced), "[event "), 3u);
+
+    CliRun r = run({"ics", "2025", "2025", "-o", "/dev/null"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    r = run({"ics", "2025", "2025", "-o", "/dev/full"});
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              "lichlumo-cli: Không đọc ghi được " + m_home + "/no/such/folder/lich.ics: không có thư mục hay tệp đó\n");
+              "lichlumo-cli: Không đọc ghi được /dev/full: ổ đĩa đã đầy; hãy giải phóng chỗ trống rồi làm lại\n");
+
+    const std::string piped = "XDG_DATA_HOME=" + lumo::test::shellQuoted(m_home) + " SOURCE_DATE_EPOCH=1735689600 " +
+                              LICHLUMO_CLI + " ics 2025 2025 -o /dev/stdout | cat >" +
+                              lumo::test::shellQuoted(m_home + "/piped.ics") + "; exit ${PIPESTATUS[0]}";
+    EXPECT_EQ(std::system(("bash -c " + lumo::test::shellQuoted(piped)).c_str()), 0);
+    EXPECT_EQ(slurp(m_home + "/piped.ics"), run({"ics", "2025", "2025"}).out);
+}
+
+// SOURCE_DATE_EPOCH up to the end of 9999 fixes the stamp; past it, or not
+// a number, is refused on one line.
+TEST_F(EventsCli, SourceDateEpochInRange)
+{
+    const auto ics = [](const std::string& epoch) {
+        return lumo::test::runCli({"ics", "2025", "2025", "--monthly"}, "", {"SOURCE_DATE_EPOCH=" + epoch});
+    };
+    CliRun r = ics("253402300799");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r.out, "DTSTAMP:99991231T235959Z\r\n"), 24u);
+    for (const std::string epoch : {"253402300800", "99999999999999999999", "-1", "soon"}) {
+        r = ics(epoch);
+        EXPECT_EQ(r.status, 2) << epoch;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "lichlumo-cli: SOURCE_DATE_EPOCH cần số giây từ 1970 đến hết năm 9999 (0 đến 253402300799), "
+                         "không phải '" +
+                             epoch + "'\n");
+    }
 }
 
 TEST_F(EventsCli, Help)

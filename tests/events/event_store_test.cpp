@@ -77,33 +77,73 @@ TEST(EventStore, SavesAndLoads)
     EXPECT_EQ(store.load().file.events.size(), 2u);
 }
 
-// A file that cannot be read whole is moved aside untouched, under a name
-// not yet taken, and the list starts empty; the next save writes a new file.
-TEST(EventStore, SetsAnUnreadableFileAside)
+// A wrong entry never hides the others, reading never moves nor writes the
+// file, and a change writes the wrong entry back byte for byte in its place.
+TEST(EventStore, KeepsAWrongEntryInItsPlace)
 {
     TempFolder temp;
     PosixFileSystem files;
     EventStore store(files, temp.path());
-    const std::string garbage = "lichlumo-events 1\n[event a1]\nname = A\nkind = ???\n\xff\x00 the rest";
+    const std::string wrong = "[event b2]\r\nName = B\r\nkind = ???\r\n";
+    const std::string text = "\xEF\xBB\xBFlichlumo-events 1\n[event a1]\nname = A\nkind = khac\nlunar = 1/1\n\n" +
+                             wrong + "\n[event c3]\nname = C\nkind = khac\nlunar = 3/3\n";
+    std::ofstream(store.filePath(), std::ios::binary) << text;
+
+    const StoreReading reading = store.load();
+    EXPECT_EQ(reading.outcome, LoadOutcome::Read);
+    EXPECT_FALSE(reading.whole());
+    EXPECT_EQ(names(reading.file), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(slurp(store.filePath()), text);
+    const std::vector<std::string> notices = readingNotices(reading, store.filePath());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("dòng 8: Name = B: không có khóa Name"), std::string::npos) << notices[0];
+
+    store.update([](EventsFile& file) { return removeEvent(file, "a1"); });
+    const std::string saved = slurp(store.filePath());
+    EXPECT_NE(saved.find("\n" + wrong + "\n[event c3]\n"), std::string::npos) << saved;
+    const StoreReading after = store.load();
+    EXPECT_EQ(names(after.file), std::vector<std::string>{"C"});
+    ASSERT_EQ(after.file.unread.size(), 1u);
+    EXPECT_EQ(after.file.unread[0].text, wrong);
+}
+
+// A file that is no events list is left alone by reading; a change moves it
+// aside untouched, under a name not yet taken, and starts an empty list.
+TEST(EventStore, SetsAFileThatIsNoListAside)
+{
+    TempFolder temp;
+    PosixFileSystem files;
+    EventStore store(files, temp.path());
+    const std::string garbage = std::string("[event a1]\nname = A\n\xff") + '\0' + " the rest";
     std::ofstream(store.filePath(), std::ios::binary) << garbage;
 
     const StoreReading first = store.load();
-    EXPECT_EQ(first.outcome, LoadOutcome::SetAside);
-    EXPECT_EQ(first.setAsidePath, temp.path() + "/events-unreadable-1.txt");
-    EXPECT_EQ(first.badLine, 4);
+    EXPECT_EQ(first.outcome, LoadOutcome::NotAList);
+    EXPECT_FALSE(first.whole());
+    EXPECT_EQ(first.badLine, 0);
     EXPECT_TRUE(first.file.events.empty());
-    EXPECT_EQ(slurp(first.setAsidePath), garbage);
-    EXPECT_FALSE(std::filesystem::exists(store.filePath()));
+    EXPECT_EQ(slurp(store.filePath()), garbage);
+    EXPECT_EQ(store.peek().file, std::nullopt);
 
-    std::ofstream(store.filePath(), std::ios::binary) << "not an events file";
-    const StoreReading second = store.update([](EventsFile& file) {
+    const auto addNew = [](EventsFile& file) {
         file.events.push_back(eventNamed("00000001", "Mới"));
         return true;
-    });
+    };
+    const StoreReading second = store.update(addNew);
     EXPECT_EQ(second.outcome, LoadOutcome::SetAside);
-    EXPECT_EQ(second.setAsidePath, temp.path() + "/events-unreadable-2.txt");
-    EXPECT_EQ(slurp(second.setAsidePath), "not an events file");
-    EXPECT_EQ(slurp(first.setAsidePath), garbage);
+    EXPECT_EQ(second.setAsidePath, temp.path() + "/events-unreadable-1.txt");
+    EXPECT_EQ(slurp(second.setAsidePath), garbage);
+    EXPECT_EQ(readingNotices(second, store.filePath()),
+              std::vector<std::string>{"Tệp sự kiện " + store.filePath() +
+                                       " không phải danh sách sự kiện của Lịch Lumo (có byte 0, không phải tệp chữ), "
+                                       "đã được cất nguyên vẹn sang " +
+                                       second.setAsidePath + ". Danh sách bắt đầu lại từ trống."});
+
+    std::ofstream(store.filePath(), std::ios::binary) << "not an events file";
+    const StoreReading third = store.update(addNew);
+    EXPECT_EQ(third.setAsidePath, temp.path() + "/events-unreadable-2.txt");
+    EXPECT_EQ(slurp(third.setAsidePath), "not an events file");
+    EXPECT_EQ(slurp(second.setAsidePath), garbage);
     EXPECT_EQ(names(store.load().file), std::vector<std::string>{"Mới"});
 }
 
@@ -128,7 +168,7 @@ TEST(EventStore, FailureAtEveryStepKeepsAWholeList)
             return true;
         });
     }
-    ASSERT_GE(steps, 7); // mkdir, lock, read, write, rename, fsync, unlock
+    ASSERT_GE(steps, 8); // mkdir, lock, read, readlink, write, rename, fsync, unlock
 
     for (int failAt = 1; failAt <= steps; ++failAt) {
         FaultyFileSystem faulty(failAt);
@@ -136,20 +176,47 @@ TEST(EventStore, FailureAtEveryStepKeepsAWholeList)
         bool failed = false;
         try {
             add(store, eventNamed("00000002", "Mới"));
-        } catch (const FileError&) {
+        } catch (const FileError& error) {
             failed = true;
+            // The user's file or folder, never the lock or a temporary file.
+            EXPECT_TRUE(error.path() == temp.path() || error.path() == store.filePath()) << error.path();
         }
         const StoreReading after = EventStore(real, temp.path()).load();
         ASSERT_EQ(after.outcome, LoadOutcome::Read) << failAt;
         const bool isOld = after.file == before;
         const bool isNew = names(after.file) == std::vector<std::string>{"Cũ", "Mới"};
         ASSERT_TRUE(isOld || isNew) << failAt;
-        ASSERT_TRUE(isNew || failed) << failAt;
+        // Once the rename is done the change is done: a failed flush of the
+        // folder after it is a warning, not a failure.
+        ASSERT_EQ(failed, isOld) << failAt;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            ASSERT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << failAt;
         EventStore(real, temp.path()).update([&](EventsFile& file) {
             file = before;
             return true;
         });
     }
+}
+
+// Once the rename is done the change is done: a failed flush of the folder
+// after it comes back as a warning for the user.
+TEST(EventStore, AFailedFlushAfterTheRenameIsAWarning)
+{
+    TempFolder temp;
+    FaultyFileSystem faulty(7); // mkdir, lock, read, readlink, write, rename, fsync
+    EventStore store(faulty, temp.path());
+    const StoreReading reading = store.update([](EventsFile& file) {
+        file.events.push_back(eventNamed("00000001", "Mới"));
+        return true;
+    });
+    ASSERT_TRUE(reading.unsynced);
+    EXPECT_FALSE(reading.whole());
+    EXPECT_EQ(readingNotices(reading, store.filePath()),
+              std::vector<std::string>{"Đã lưu " + store.filePath() + ", nhưng chưa đẩy được thư mục " + temp.path() +
+                                       " xuống đĩa (lỗi đọc ghi trên đĩa): nếu máy tắt đột ngột lúc này, thay đổi có "
+                                       "thể mất."});
+    PosixFileSystem real;
+    EXPECT_EQ(names(EventStore(real, temp.path()).load().file), std::vector<std::string>{"Mới"});
 }
 
 // A writer killed at any step, a write cut half way included, leaves a list
@@ -163,7 +230,7 @@ TEST(EventStore, WriterKilledAtEveryStep)
     const EventsFile before = setUp.load().file;
 
     int killed = 0;
-    for (int killAt = 1; killAt <= 7; ++killAt) {
+    for (int killAt = 1; killAt <= 8; ++killAt) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -182,14 +249,14 @@ TEST(EventStore, WriterKilledAtEveryStep)
         const bool isOld = after.file == before;
         const bool isNew = names(after.file) == std::vector<std::string>{"Cũ", "Mới"};
         ASSERT_TRUE(isOld || isNew) << killAt;
-        ASSERT_EQ(isOld, killAt <= 5) << killAt; // up to the rename
+        ASSERT_EQ(isOld, killAt <= 6) << killAt; // up to the rename
         // The lock died with the writer: this does not wait.
         EventStore(real, temp.path()).update([&](EventsFile& file) {
             file = before;
             return true;
         });
     }
-    EXPECT_EQ(killed, 6); // every step but the unlock
+    EXPECT_EQ(killed, 7); // every step but the unlock
 }
 
 // Two programs adding at once, each through its own read-modify-write,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -113,21 +114,21 @@ TEST_F(Keeper, ARecordThatCannotBeWrittenCostsARepeatNotAReminder)
     EXPECT_EQ(titles(run().check(ymd(2025, 4, 4))), Titles{"Còn 3 ngày nữa: Giỗ ông"});
 }
 
-// The events window sets an unreadable file aside and tells the user; the
-// reminders leave it where it is and say once that they cannot remind.
-TEST_F(Keeper, AnUnreadableEventsFileIsToldOnceAndLeftInPlace)
+// A file that is no events list is left where it is (a change sets it
+// aside); the reminders say once that they cannot remind.
+TEST_F(Keeper, AFileThatIsNoListIsToldOnceAndLeftInPlace)
 {
     const std::string path = eventsFolder + "/events.txt";
     const std::string good = slurp(path);
-    const std::string bad = "lichlumo-events 1\n[event 1]\nname = X\nsize = 3\n";
+    const std::string bad = "name = X\n";
     std::ofstream(path, std::ios::trunc) << bad;
 
     ReminderKeeper keeper = run();
     const ReminderCheck check = keeper.check(ymd(2025, 4, 7));
     EXPECT_TRUE(check.notices.empty());
     EXPECT_EQ(check.problem, "Tệp sự kiện " + path +
-                                 " không đọc được (sai ở dòng 4). Chưa nhắc được các ngày trong đó; mở \"Ngày giỗ & "
-                                 "Sự kiện\" để xem.");
+                                 " không phải danh sách sự kiện (dòng 1: name = X: dòng đầu phải là lichlumo-events "
+                                 "1). Chưa nhắc được các ngày trong đó; mở \"Ngày giỗ & Sự kiện\" để xem.");
     EXPECT_EQ(check.nextCheck, ymd(2025, 4, 8));
     EXPECT_EQ(keeper.check(ymd(2025, 4, 7)).problem, "") << "told once";
     EXPECT_EQ(slurp(path), bad);
@@ -139,6 +140,32 @@ TEST_F(Keeper, AnUnreadableEventsFileIsToldOnceAndLeftInPlace)
     EXPECT_EQ(titles(mended), Titles{"Hôm nay: Giỗ ông, Giỗ bà"});
     std::ofstream(path, std::ios::trunc) << bad;
     EXPECT_NE(keeper.check(ymd(2025, 4, 7)).problem, "") << "broken again: told again";
+}
+
+// A wrong entry hides nothing: the others are reminded, and it is told once
+// until the file is read whole again.
+TEST_F(Keeper, AWrongEntryIsToldOnceAndTheOthersRemind)
+{
+    const std::string path = eventsFolder + "/events.txt";
+    const std::string good = slurp(path);
+    const std::string bad = good + "\n[event 1]\nname = X\nsize = 3\n";
+    std::ofstream(path, std::ios::trunc) << bad;
+    const int line = static_cast<int>(std::ranges::count(good, '\n')) + 4;
+
+    ReminderKeeper keeper = run();
+    const ReminderCheck check = keeper.check(ymd(2025, 4, 4));
+    EXPECT_EQ(titles(check), Titles{"Còn 3 ngày nữa: Giỗ ông"});
+    EXPECT_EQ(check.problem, "Tệp sự kiện " + path + " có mục không đọc được (dòng " + std::to_string(line) +
+                                 ": size = 3: không có khóa size (một sự kiện có name, kind, lunar hoặc solar, year, "
+                                 "remind, note, viết chữ thường)). Các ngày khác vẫn được nhắc; mở \"Ngày giỗ & Sự "
+                                 "kiện\" để xem.");
+    EXPECT_EQ(keeper.check(ymd(2025, 4, 7)).problem, "") << "told once";
+    EXPECT_EQ(slurp(path), bad);
+
+    std::ofstream(path, std::ios::trunc) << good;
+    EXPECT_EQ(keeper.check(ymd(2025, 4, 7)).problem, "");
+    std::ofstream(path, std::ios::trunc) << bad;
+    EXPECT_NE(keeper.check(ymd(2025, 4, 7)).problem, "") << "wrong again: told again";
 }
 
 TEST_F(Keeper, NoEventsFileYetMeansOnlyTheHolidays)

@@ -80,7 +80,7 @@ TEST(ShownReminders, WriterKilledAtEveryStep)
     after.insert("d/2025-04-10/day");
 
     int killed = 0;
-    for (int killAt = 1; killAt <= 7; ++killAt) {
+    for (int killAt = 1; killAt <= 8; ++killAt) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -96,12 +96,12 @@ TEST(ShownReminders, WriterKilledAtEveryStep)
         killed += WIFSIGNALED(status);
         const Keys read = parseShownReminders(slurp(temp.path() + "/reminders-shown.txt"));
         ASSERT_TRUE(read == before || read == after) << killAt;
-        ASSERT_EQ(read == before, killAt <= 5) << killAt; // up to the rename
+        ASSERT_EQ(read == before, killAt <= 6) << killAt; // up to the rename
         // The lock died with the writer: this does not wait.
         std::filesystem::remove(temp.path() + "/reminders-shown.txt");
         ShownReminderFile(real, temp.path()).add(before, ymd(2025, 4, 7));
     }
-    EXPECT_EQ(killed, 6); // every step but the unlock
+    EXPECT_EQ(killed, 7); // every step but the unlock
 }
 
 TEST(ShownReminders, Folder)

@@ -1,8 +1,10 @@
 // The events file as the user may have edited it: any bytes. The reader
-// never fails on them; what it accepts is valid, written back gives the
-// same list, and that list makes a well-formed calendar file.
+// never fails on them; what it accepts is valid, each wrong entry is kept as
+// written, a save loses nothing, and the list makes a well-formed calendar
+// file.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "events/calendar_entries.h"
 #include "events/events_file.h"
@@ -28,6 +30,17 @@ bool wellFoldedIcs(const std::string& text)
     return true;
 }
 
+// The wrong entries' texts in order: a save puts the holiday lines before
+// the sections among the events.
+std::vector<std::string> unreadTexts(const EventsFile& file)
+{
+    std::vector<std::string> texts;
+    for (const UnreadEntry& entry : file.unread)
+        texts.push_back(entry.text);
+    std::ranges::sort(texts);
+    return texts;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -35,19 +48,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const EventsFileReading reading = parseEventsFile(bytes);
     if (!reading.file) {
-        fuzz::check(reading.badLine >= 0 && reading.badLine <= std::ranges::count(bytes, '\n') + 1,
-                    "a refusal names a line of the file", bytes);
+        fuzz::check(reading.badLine >= 0 && reading.badLine <= std::ranges::count(bytes, '\n') + 1 &&
+                        !reading.problem.empty(),
+                    "a refusal names a line of the file and why", bytes);
         return 0;
     }
     const EventsFile& file = *reading.file;
     for (const Event& e : file.events)
         fuzz::check(eventProblem(e) == EventProblem::None && dateProblem(e.date) == DateProblem::None,
                     "every event read is valid", bytes);
+    for (const UnreadEntry& entry : file.unread)
+        fuzz::check(entry.line >= 1 && entry.text.ends_with('\n') && fuzz::wellFormedUtf8(entry.problem) &&
+                        bytes.find(std::string_view(entry.text).substr(0, entry.text.size() - 1)) != bytes.npos,
+                    "a wrong entry is kept as written, with its line and why", bytes);
 
+    // A save after reading loses nothing: the events come back equal, the
+    // wrong entries byte for byte, and a second save writes the same.
     const std::string written = formatEventsFile(file);
-    fuzz::check(fuzz::wellFormedUtf8(written), "the file is written in well-formed UTF-8", written);
+    if (file.unread.empty())
+        fuzz::check(fuzz::wellFormedUtf8(written), "the file is written in well-formed UTF-8", written);
     const EventsFileReading again = parseEventsFile(written);
-    fuzz::check(again.file && *again.file == file, "what is read is written back whole", written);
+    fuzz::check(again.file && again.file->events == file.events && again.file->unread.size() == file.unread.size(),
+                "what is read is written back whole", written);
+    fuzz::check(unreadTexts(*again.file) == unreadTexts(file), "a wrong entry comes back byte for byte", written);
+    fuzz::check(formatEventsFile(*again.file) == written, "a second save writes the same", written);
+    if (file.unread.empty())
+        fuzz::check(*again.file == file, "a whole list is written back whole", written);
 
     const std::string ics =
         icsCalendar(calendarEntries(file.events, file.switches, {true, true, true}, DateValue::fromYmd(2025, 1, 1),

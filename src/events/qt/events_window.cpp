@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -227,8 +229,13 @@ void EventsWindow::showReading(const StoreReading& reading)
     m_file = reading.file;
     fillList();
     fillSwitches();
-    if (reading.outcome == LoadOutcome::SetAside)
-        tell(text(setAsideMessage(reading, m_store.filePath())));
+    // Told once for the same problems, not on every return to the window.
+    std::string notices;
+    for (const std::string& notice : readingNotices(reading, m_store.filePath()))
+        notices += (notices.empty() ? "" : "\n") + notice;
+    if (notices != m_toldNotices && !notices.empty())
+        tell(text(notices));
+    m_toldNotices = notices;
 }
 
 void EventsWindow::fillList()
@@ -248,9 +255,18 @@ void EventsWindow::fillList()
         if (!e.note.empty())
             item->setToolTip(NameColumn, text(e.note));
     }
+    // The entries that could not be read, marked, so they can be fixed or
+    // deleted here.
+    for (std::size_t i = 0; i < m_file.unread.size(); ++i) {
+        const UnreadEntry& entry = m_file.unread[i];
+        auto* item = new QTreeWidgetItem(m_list, {QStringLiteral("Không đọc được"), QString(), text(entry.problem)});
+        item->setIcon(NameColumn, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        item->setData(NameColumn, kUnreadRole, static_cast<int>(i));
+        item->setToolTip(NameColumn, text(entry.text));
+    }
     for (int c = NameColumn; c < ColumnCount; ++c)
         m_list->resizeColumnToContents(c);
-    m_empty->setVisible(m_file.events.empty());
+    m_empty->setVisible(m_file.events.empty() && m_file.unread.empty());
     select(current);
     selectionChanged();
 }
@@ -272,6 +288,17 @@ std::string EventsWindow::selectedId() const
 {
     const QTreeWidgetItem* item = m_list->currentItem();
     return item ? item->data(NameColumn, Qt::UserRole).toString().toStdString() : std::string();
+}
+
+std::optional<UnreadEntry> EventsWindow::selectedUnread() const
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    if (!item || !item->data(NameColumn, kUnreadRole).isValid())
+        return std::nullopt;
+    const auto index = static_cast<std::size_t>(item->data(NameColumn, kUnreadRole).toInt());
+    if (index >= m_file.unread.size())
+        return std::nullopt;
+    return m_file.unread[index];
 }
 
 void EventsWindow::select(const std::string& id)
@@ -326,7 +353,29 @@ void EventsWindow::addEvent()
 void EventsWindow::editSelected()
 {
     if (const Event* event = findEvent(m_file, selectedId()))
-        openEditor(*event);
+        return openEditor(*event);
+    const std::optional<UnreadEntry> entry = selectedUnread();
+    if (!entry)
+        return;
+    bool accepted = false;
+    const QString edited = QInputDialog::getMultiLineText(
+        this, QStringLiteral("Sửa mục không đọc được"),
+        text(entry->problem) + QStringLiteral("\nSửa chữ của mục này trong tệp:"), text(entry->text), &accepted);
+    if (accepted)
+        fixEntry(*entry, edited.toStdString());
+}
+
+bool EventsWindow::fixEntry(const UnreadEntry& entry, const std::string& edited)
+{
+    // Lines without a header would join the section before them.
+    if (entry.where == UnreadPlace::Events && !edited.empty() && edited.front() != '[') {
+        tell(QStringLiteral("Mục phải bắt đầu bằng dòng tiêu đề, như [event %1].")
+                 .arg(text(entry.id.empty() ? std::string("MÃ") : entry.id)));
+        return false;
+    }
+    const bool saved = change([&](EventsFile& file) { return replaceUnreadText(file, entry, edited); });
+    reload(); // read again: a fixed entry is an event now
+    return saved;
 }
 
 void EventsWindow::openEditor(const Event& event)
@@ -378,6 +427,13 @@ void EventsWindow::removeSelected()
 {
     const std::string id = selectedId();
     const Event* event = findEvent(m_file, id);
+    if (const std::optional<UnreadEntry> entry = event ? std::nullopt : selectedUnread()) {
+        const QString question =
+            QStringLiteral("Xóa hẳn khỏi tệp mục không đọc được này?\n%1").arg(text(entry->problem));
+        if (UniMsgBox(this, question, QStringLiteral("Hỏi"), MsgBox::Question) == MsgResult::Ok)
+            change([&](EventsFile& file) { return removeUnread(file, *entry); });
+        return;
+    }
     if (!event)
         return;
     const QString question = QStringLiteral("Xóa “%1” khỏi danh sách?").arg(text(event->name));
@@ -411,13 +467,17 @@ void EventsWindow::exportCalendar()
         const std::vector<CalendarEntry> entries =
             calendarEntries(m_file.events, m_file.switches, {true, m_monthly->isChecked(), true},
                             DateValue::fromYmd(from, 1, 1), DateValue::fromYmd(to, 12, 31));
-        m_files.writeSynced(target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch()));
-        tell(QStringLiteral("Đã ghi %1 ngày của các năm %2–%3 vào tệp %4.\nMở tệp ấy bằng chương trình lịch của bạn "
-                            "để thêm các ngày ấy vào lịch.")
-                 .arg(entries.size())
-                 .arg(from)
-                 .arg(to)
-                 .arg(path));
+        const std::optional<FileError> unsynced =
+            writeUserFile(m_files, target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch()));
+        QString done = QStringLiteral("Đã ghi %1 ngày của các năm %2–%3 vào tệp %4.\nMở tệp ấy bằng chương trình lịch "
+                                      "của bạn để thêm các ngày ấy vào lịch.")
+                           .arg(entries.size())
+                           .arg(from)
+                           .arg(to)
+                           .arg(path);
+        if (unsynced)
+            done += QStringLiteral("\n") + text(unsyncedMessage(*unsynced, target));
+        tell(done);
     } catch (const FileError& error) {
         tell(text(fileErrorMessage(error)));
     }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "events/event_store.h"
@@ -39,13 +40,19 @@ public:
 
     // Shows the window in front of the others with the list read again.
     void present();
-    // Reads the list again and shows it. A file that could not be read is
-    // set aside by the store; the user is told where it went.
+    // Reads the list again and shows it, the entries that could not be
+    // read marked among them; their problems are told once. The file is
+    // never moved by reading.
     void reload();
 
     void addEvent();
     void editSelected();
+    // Also an entry that could not be read: after a question, it is deleted
+    // from the file.
     void removeSelected();
+    // Puts `edited` in the file in place of the text of an entry that could
+    // not be read, and reads the list again. False when nothing was saved.
+    bool fixEntry(const UnreadEntry& entry, const std::string& edited);
     void exportCalendar();
 
     QTreeWidget* list() const { return m_list; }
@@ -70,6 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kUnreadRole = Qt::UserRole + 1; // an unread entry's index
     enum Column { NameColumn, KindColumn, DateColumn, NextColumn, LunarColumn, LeftColumn, ColumnCount };
 
     void createList();
@@ -85,6 +93,8 @@ private:
     void openEditor(const Event& event);
     void editorAccepted(const Event& edited);
     std::string selectedId() const;
+    // The entry that could not be read selected in the list, if one is.
+    std::optional<UnreadEntry> selectedUnread() const;
     void select(const std::string& id);
     QString chooseIcsPath(const QString& suggested);
     void tell(const QString& text);
@@ -104,7 +114,8 @@ private:
     QCheckBox* m_monthly = nullptr;
     QPushButton* m_export = nullptr;
     EventEditor* m_editor = nullptr;
-    bool m_busy = false; // reading or changing: a message box then must not start another read
+    std::string m_toldNotices; // the reading's problems as last told
+    bool m_busy = false;       // reading or changing: a message box then must not start another read
 };
 
 } // namespace lumo

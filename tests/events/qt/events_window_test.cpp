@@ -239,22 +239,68 @@ TEST_F(Window, HolidaySwitchesAreSavedAndFollowTheFile)
     EXPECT_TRUE(mungMot->isChecked());
 }
 
-TEST_F(Window, AFileSetAsideIsToldOnceAndTheListStartsEmpty)
+// A wrong entry hides nothing: the window shows the others and tells the
+// line and what is wrong, once; the file is not touched by reading.
+TEST_F(Window, AWrongEntryIsToldOnceAndTheOthersShown)
 {
     std::filesystem::create_directories(store->folder());
-    std::ofstream(store->filePath()) << "lichlumo-events 1\n[event x]\nname = broken\n";
+    const std::string text = "lichlumo-events 1\n[event x]\nname = broken\n[event y]\nname = Giỗ\nkind = gio\n"
+                             "lunar = 10/3\n";
+    std::ofstream(store->filePath()) << text;
     const SeenBox seen = answerBox([&] { window->present(); });
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.title, u"Thông báo"_qs);
-    const std::string aside = store->folder() + "/events-unreadable-1.txt";
     EXPECT_EQ(seen.text.toStdString(), "Tệp sự kiện " + store->filePath() +
-                                           " không đọc được (sai ở dòng 2), đã được cất nguyên vẹn sang " + aside +
-                                           ". Danh sách bắt đầu lại từ trống.");
-    EXPECT_EQ(slurp(aside), "lichlumo-events 1\n[event x]\nname = broken\n");
-    EXPECT_EQ(window->list()->topLevelItemCount(), 0);
+                                           ", dòng 2: [event x]: thiếu kind (gio, sinh-nhat hoặc khac). Mục này "
+                                           "được giữ nguyên trong tệp, chưa dùng được; hãy sửa dòng ấy.");
+    EXPECT_EQ(slurp(store->filePath()), text);
+    ASSERT_EQ(window->list()->topLevelItemCount(), 2); // the good one, and the wrong one marked
+    EXPECT_EQ(window->list()->topLevelItem(1)->text(0), u"Không đọc được"_qs);
 
     EXPECT_EQ(answerBox([&] { window->reload(); }, {}, 300).count, 0);
     EXPECT_EQ(answerBox([&] { window->present(); }, {}, 300).count, 0);
+
+    // Fixed in the window: its text is put back in its place and read as an
+    // event.
+    const UnreadEntry wrong = store->load().file.unread.at(0);
+    EXPECT_EQ(
+        answerBox([&] { window->fixEntry(wrong, "[event x]\nname = Đã sửa\nkind = khac\nsolar = 1/6\n"); }, {}, 300)
+            .count,
+        0);
+    const EventsFile fixed = store->load().file;
+    EXPECT_TRUE(fixed.unread.empty());
+    ASSERT_EQ(fixed.events.size(), 2u);
+    EXPECT_EQ(fixed.events[0].name, "Đã sửa");
+    EXPECT_EQ(window->list()->topLevelItemCount(), 2);
+
+    // Deleted in the window, after a question.
+    std::ofstream(store->filePath(), std::ios::app) << "[event z]\nremind = 99\n";
+    EXPECT_EQ(answerBox([&] { window->reload(); }).count, 1);
+    ASSERT_EQ(window->list()->topLevelItemCount(), 3);
+    window->list()->setCurrentItem(window->list()->topLevelItem(2));
+    EXPECT_EQ(answerBox([&] { window->removeButton()->click(); }, kYes).count, 1);
+    EXPECT_TRUE(store->load().file.unread.empty());
+    EXPECT_EQ(store->load().file.events.size(), 2u);
+    EXPECT_EQ(window->list()->topLevelItemCount(), 2);
+}
+
+// A file that is no events list is told and left alone; the first change
+// sets it aside whole and tells where.
+TEST_F(Window, AFileThatIsNoListIsSetAsideByAChange)
+{
+    std::filesystem::create_directories(store->folder());
+    std::ofstream(store->filePath()) << "not a list\n";
+    EXPECT_EQ(answerBox([&] { window->present(); }).count, 1);
+    EXPECT_EQ(slurp(store->filePath()), "not a list\n");
+    EXPECT_EQ(window->list()->topLevelItemCount(), 0);
+
+    const SeenBox seen = answerBox([&] { window->holidaySwitch("mung-mot")->click(); });
+    EXPECT_EQ(seen.count, 1);
+    const std::string aside = store->folder() + "/events-unreadable-1.txt";
+    EXPECT_NE(seen.text.toStdString().find("đã được cất nguyên vẹn sang " + aside), std::string::npos)
+        << seen.text.toStdString();
+    EXPECT_EQ(slurp(aside), "not a list\n");
+    EXPECT_TRUE(store->load().file.switches.isOn("mung-mot"));
 }
 
 namespace {

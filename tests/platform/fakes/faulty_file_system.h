@@ -49,10 +49,30 @@ public:
         step("write", path);
         m_real.writeSynced(path, bytes);
     }
+    void writePlain(const std::string& path, std::string_view bytes) override
+    {
+        step("write", path);
+        m_real.writePlain(path, bytes);
+    }
     bool exists(const std::string& path) override
     {
         step("stat", path);
         return m_real.exists(path);
+    }
+    bool isSpecial(const std::string& path) override
+    {
+        step("stat", path);
+        return m_real.isSpecial(path);
+    }
+    std::string linkTarget(const std::string& path) override
+    {
+        step("readlink", path);
+        return m_real.linkTarget(path);
+    }
+    void remove(const std::string& path) override
+    {
+        step("unlink", path);
+        m_real.remove(path);
     }
     void rename(const std::string& from, const std::string& to) override
     {
