@@ -187,6 +187,8 @@ void EventEditor::accept()
         return;
     }
     m_event = *check.event;
+    if (m_saver && !m_saver(m_event))
+        return;
     QDialog::accept();
 }
 

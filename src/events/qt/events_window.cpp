@@ -312,7 +312,7 @@ void EventsWindow::select(const std::string& id)
     }
 }
 
-bool EventsWindow::change(const std::function<bool(EventsFile&)>& edit)
+EventsWindow::Change EventsWindow::change(const std::function<bool(EventsFile&)>& edit, const QString& subject)
 {
     m_busy = true;
     bool saved = false;
@@ -325,16 +325,24 @@ bool EventsWindow::change(const std::function<bool(EventsFile&)>& edit)
         showReading(reading);
     } catch (const FileError& error) {
         failed = true;
-        tell(text(fileErrorMessage(error)));
+        if (subject.isEmpty()) {
+            tell(text(fileErrorMessage(error)));
+        } else {
+            // The user knows the folder, not the lock or temporary file in it.
+            const FileError inFolder("save", m_store.folder(), error.error());
+            tell(QStringLiteral("Chưa lưu được “%1”.\n%2.\nNhững gì bạn đã gõ vẫn còn trong cửa sổ: hãy thử lưu lại.")
+                     .arg(subject, text(fileErrorMessage(inFolder))));
+        }
     }
     m_busy = false;
     if (failed) {
         reload(); // show the list as it is, without the change
-        return false;
+        return Change::Failed;
     }
-    if (saved)
-        emit eventsChanged();
-    return saved;
+    if (!saved)
+        return Change::Unchanged;
+    emit eventsChanged();
+    return Change::Saved;
 }
 
 void EventsWindow::switchHoliday(const std::string& key, bool on)
@@ -373,7 +381,8 @@ bool EventsWindow::fixEntry(const UnreadEntry& entry, const std::string& edited)
                  .arg(text(entry.id.empty() ? std::string("MÃ") : entry.id)));
         return false;
     }
-    const bool saved = change([&](EventsFile& file) { return replaceUnreadText(file, entry, edited); });
+    const bool saved =
+        change([&](EventsFile& file) { return replaceUnreadText(file, entry, edited); }) == Change::Saved;
     reload(); // read again: a fixed entry is an event now
     return saved;
 }
@@ -389,38 +398,42 @@ void EventsWindow::openEditor(const Event& event)
     if (!event.id.empty())
         m_editor->setEvent(event);
     m_editor->setWindowModality(Qt::WindowModal);
-    connect(m_editor, &QDialog::finished, this, [this](int result) {
-        const Event edited = m_editor->event();
-        std::exchange(m_editor, nullptr)->deleteLater();
-        if (result == QDialog::Accepted)
-            editorAccepted(edited);
-    });
+    m_editor->setSaver([this](const Event& edited) { return saveEdited(edited); });
+    connect(m_editor, &QDialog::finished, this, [this] { std::exchange(m_editor, nullptr)->deleteLater(); });
     m_editor->open();
 }
 
-void EventsWindow::editorAccepted(const Event& edited)
+bool EventsWindow::saveEdited(const Event& edited)
 {
+    const QString name = text(edited.name);
     if (edited.id.empty()) {
         std::string id;
-        change([&](EventsFile& file) {
-            id = lumo::addEvent(file, edited, [] { return QRandomGenerator::global()->generate(); });
-            return true;
-        });
+        const Change done = change(
+            [&](EventsFile& file) {
+                id = lumo::addEvent(file, edited, [] { return QRandomGenerator::global()->generate(); });
+                return true;
+            },
+            name);
+        if (done == Change::Failed)
+            return false;
         select(id);
-        return;
+        return true;
     }
-    bool looked = false;
     bool found = false;
-    change([&](EventsFile& file) {
-        looked = true;
-        found = replaceEvent(file, edited);
-        return found;
-    });
-    if (looked && !found)
+    const Change done = change(
+        [&](EventsFile& file) {
+            found = replaceEvent(file, edited);
+            return found;
+        },
+        name);
+    if (done == Change::Failed)
+        return false;
+    if (!found)
         tell(QStringLiteral("“%1” không còn trong danh sách nên không sửa được: có lẽ nó vừa bị xóa ở nơi khác "
                             "(chẳng hạn bằng lichlumo-cli).")
-                 .arg(text(edited.name)));
+                 .arg(name));
     select(edited.id);
+    return true;
 }
 
 void EventsWindow::removeSelected()
@@ -507,7 +520,8 @@ QString EventsWindow::chooseIcsPath(const QString& suggested)
 
 void EventsWindow::tell(const QString& message)
 {
-    UniMsgBox(this, message, QStringLiteral("Thông báo"), MsgBox::Notice);
+    // Over the editor while it is open, so the box is never behind it.
+    UniMsgBox(m_editor ? static_cast<QWidget*>(m_editor) : this, message, QStringLiteral("Thông báo"), MsgBox::Notice);
 }
 
 bool EventsWindow::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,6 +23,7 @@
 #include "events/calendar_entries.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
+#include "platform/fakes/faulty_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/fakes/fake_clock.h"
 #include "support/modal.h"
@@ -192,6 +194,58 @@ TEST_F(Window, AnEventRemovedElsewhereWhileInTheEditorIsNotWrittenBack)
     EXPECT_TRUE(seen.text.startsWith(u"“Giỗ ông nội” không còn trong danh sách"_qs)) << seen.text.toStdString();
     EXPECT_TRUE(onDisk().events.empty());
     EXPECT_EQ(window->list()->topLevelItemCount(), 0);
+}
+
+// Each call of a save failing in turn: either the event is in the file and
+// the editor closed, or the editor is still open with what was typed, the
+// message names the event and the user's folder (never the lock file), and
+// "Lưu" again saves it.
+TEST_F(Window, AFailedSaveKeepsTheEditorOpenWithWhatWasTyped)
+{
+    int failures = 0;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        const std::string folder = data.path() + "/run" + std::to_string(call);
+        FaultyFileSystem faulty(call);
+        EventStore faultyStore(faulty, folder);
+        std::optional<EventsWindow> shown;
+        shown.emplace(faultyStore, faulty, clock);
+        EventEditor* editor = nullptr;
+        answerBox([&] {
+            shown->addButton()->click(); // nothing read yet: only the save calls the file system
+            editor = shown->editor();
+        });
+        ASSERT_NE(editor, nullptr);
+        editor->nameEdit()->setText(QStringLiteral("Giỗ ông nội"));
+        editor->noteEdit()->setPlainText(QStringLiteral("Nhà bác cả"));
+        const SeenBox seen = answerBox([&] { editor->saveButton()->click(); });
+        EventStore reader(files, folder);
+        if (faulty.calls() < call) { // the save never reached the failing call
+            EXPECT_EQ(reader.load().file.events.size(), 1u);
+            EXPECT_EQ(shown->editor(), nullptr);
+            break;
+        }
+        if (!reader.load().file.events.empty()) { // saved; only the flush after it failed
+            EXPECT_EQ(shown->editor(), nullptr);
+            continue;
+        }
+        ++failures;
+        ASSERT_EQ(shown->editor(), editor);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->nameEdit()->text(), u"Giỗ ông nội"_qs);
+        EXPECT_EQ(editor->noteEdit()->toPlainText(), u"Nhà bác cả"_qs);
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_TRUE(seen.text.startsWith(u"Chưa lưu được “Giỗ ông nội”.\nKhông đọc ghi được "_qs +
+                                         QString::fromStdString(folder) + u": "_qs))
+            << seen.text.toStdString();
+        EXPECT_FALSE(seen.text.contains(u"events."_qs)) << seen.text.toStdString();
+
+        EXPECT_EQ(answerBox([&] { editor->saveButton()->click(); }, {}, 500).count, 0);
+        EXPECT_EQ(shown->editor(), nullptr);
+        ASSERT_EQ(reader.load().file.events.size(), 1u);
+        EXPECT_EQ(reader.load().file.events[0].note, "Nhà bác cả");
+    }
+    EXPECT_GE(failures, 3); // the lock, the write and the rename at least
 }
 
 TEST_F(Window, DeleteAsksFirst)
