@@ -27,6 +27,7 @@
 #include "events/event_texts.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
+#include "events/qt/window_title.h"
 #include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
 #include "platform/file_error.h"
@@ -79,8 +80,8 @@ QLabel* labelFor(const QString& caption, QWidget* field, QWidget* parent)
 EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store), m_files(files), m_clock(clock)
 {
-    setWindowTitle(QStringLiteral("Ngày giỗ & Sự kiện"));
-    setAccessibleName(windowTitle());
+    setWindowTitle(windowTitleOf(QStringLiteral("Ngày giỗ & Sự kiện")));
+    setAccessibleName(QStringLiteral("Ngày giỗ & Sự kiện"));
     createList();
     QWidget* holidays = createHolidays();
     QWidget* exporting = createExport();
@@ -128,6 +129,12 @@ void EventsWindow::createList()
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setMinimumSectionSize(80);
+    // A long name is cut short, never the dates: the name takes the width
+    // the other columns leave.
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_list->setHeaderLabels({QStringLiteral("Tên"), QStringLiteral("Loại"), QStringLiteral("Ngày"),
                              QStringLiteral("Lần tới"), QStringLiteral("Âm lịch"), QStringLiteral("Còn")});
     connect(m_list, &QTreeWidget::currentItemChanged, this, &EventsWindow::selectionChanged);
@@ -252,8 +259,8 @@ void EventsWindow::fillList()
             columns << QStringLiteral("không còn ngày nào trong bảng âm lịch");
         auto* item = new QTreeWidgetItem(m_list, columns);
         item->setData(NameColumn, Qt::UserRole, text(e.id));
-        if (!e.note.empty())
-            item->setToolTip(NameColumn, text(e.note));
+        // The whole name, which the column may cut, then the note.
+        item->setToolTip(NameColumn, text(e.name) + (e.note.empty() ? QString() : QLatin1Char('\n') + text(e.note)));
     }
     // The entries that could not be read, marked, so they can be fixed or
     // deleted here.
@@ -264,8 +271,6 @@ void EventsWindow::fillList()
         item->setData(NameColumn, kUnreadRole, static_cast<int>(i));
         item->setToolTip(NameColumn, text(entry.text));
     }
-    for (int c = NameColumn; c < ColumnCount; ++c)
-        m_list->resizeColumnToContents(c);
     m_empty->setVisible(m_file.events.empty() && m_file.unread.empty());
     select(current);
     selectionChanged();
@@ -367,7 +372,7 @@ void EventsWindow::editSelected()
         return;
     bool accepted = false;
     const QString edited = QInputDialog::getMultiLineText(
-        this, QStringLiteral("Sửa mục không đọc được"),
+        this, windowTitleOf(QStringLiteral("Sửa mục không đọc được")),
         text(entry->problem) + QStringLiteral("\nSửa chữ của mục này trong tệp:"), text(entry->text), &accepted);
     if (accepted)
         fixEntry(*entry, edited.toStdString());
@@ -443,14 +448,14 @@ void EventsWindow::removeSelected()
     if (const std::optional<UnreadEntry> entry = event ? std::nullopt : selectedUnread()) {
         const QString question =
             QStringLiteral("Xóa hẳn khỏi tệp mục không đọc được này?\n%1").arg(text(entry->problem));
-        if (UniMsgBox(this, question, QStringLiteral("Hỏi"), MsgBox::Question) == MsgResult::Ok)
+        if (UniMsgBox(this, question, windowTitleOf(QStringLiteral("Hỏi")), MsgBox::Question) == MsgResult::Ok)
             change([&](EventsFile& file) { return removeUnread(file, *entry); });
         return;
     }
     if (!event)
         return;
     const QString question = QStringLiteral("Xóa “%1” khỏi danh sách?").arg(text(event->name));
-    if (UniMsgBox(this, question, QStringLiteral("Hỏi"), MsgBox::Question) != MsgResult::Ok)
+    if (UniMsgBox(this, question, windowTitleOf(QStringLiteral("Hỏi")), MsgBox::Question) != MsgResult::Ok)
         return;
     change([&](EventsFile& file) { return removeEvent(file, id); });
 }
@@ -473,8 +478,9 @@ void EventsWindow::exportCalendar()
         return;
     const std::string target = QFile::encodeName(path).toStdString();
     try {
-        if (m_files.exists(target) && UniMsgBox(this, QStringLiteral("Tệp %1 đã có. Ghi đè lên tệp ấy?").arg(path),
-                                                QStringLiteral("Hỏi"), MsgBox::Question) != MsgResult::Ok)
+        if (m_files.exists(target) &&
+            UniMsgBox(this, QStringLiteral("Tệp %1 đã có. Ghi đè lên tệp ấy?").arg(path),
+                      windowTitleOf(QStringLiteral("Hỏi")), MsgBox::Question) != MsgResult::Ok)
             return;
         reload();
         const std::vector<CalendarEntry> entries =
@@ -498,7 +504,7 @@ void EventsWindow::exportCalendar()
 
 QString EventsWindow::chooseIcsPath(const QString& suggested)
 {
-    QFileDialog dialog(this, QStringLiteral("Xuất lịch ra tệp .ics"));
+    QFileDialog dialog(this, windowTitleOf(QStringLiteral("Xuất lịch ra tệp .ics")));
     // Qt's own dialog, which the program can label in Vietnamese; the
     // overwrite question is the program's own box.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -521,7 +527,8 @@ QString EventsWindow::chooseIcsPath(const QString& suggested)
 void EventsWindow::tell(const QString& message)
 {
     // Over the editor while it is open, so the box is never behind it.
-    UniMsgBox(m_editor ? static_cast<QWidget*>(m_editor) : this, message, QStringLiteral("Thông báo"), MsgBox::Notice);
+    UniMsgBox(m_editor ? static_cast<QWidget*>(m_editor) : this, message, windowTitleOf(QStringLiteral("Thông báo")),
+              MsgBox::Inform);
 }
 
 bool EventsWindow::eventFilter(QObject* watched, QEvent* event)
