@@ -343,7 +343,7 @@ TEST_F(App, EventsItemOpensOneWindowOnTheUsersEventsFile)
     ASSERT_NE(events, nullptr);
     EXPECT_TRUE(events->isVisible());
     EXPECT_TRUE(events->isWindow());
-    EXPECT_EQ(events->windowTitle(), QStringLiteral("Ngày giỗ & Sự kiện"));
+    EXPECT_EQ(events->windowTitle(), QStringLiteral("Ngày giỗ & Sự kiện — Lịch Lumo"));
     ASSERT_EQ(events->list()->topLevelItemCount(), 1);
     EXPECT_EQ(events->list()->topLevelItem(0)->text(0), QStringLiteral("Giỗ ông nội"));
     EXPECT_FALSE(app->mainWindow()->isVisible()) << "the main window stays as it was";

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "events/qt/window_title.h"
 #include "shell/qt/uni_msg_box.h"
 
 namespace lumo {
@@ -63,7 +64,7 @@ QLabel* labelFor(const QString& caption, QWidget* field)
 
 EventEditor::EventEditor(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Thêm ngày cần nhớ"));
+    setWindowTitle(windowTitleOf(QStringLiteral("Thêm ngày cần nhớ")));
     createFields();
     Event fresh; // a giỗ is what is kept most
     fresh.kind = EventKind::DeathAnniversary;
@@ -141,7 +142,8 @@ void EventEditor::createFields()
 void EventEditor::setEvent(const Event& event)
 {
     m_event = event;
-    setWindowTitle(event.id.empty() ? QStringLiteral("Thêm ngày cần nhớ") : QStringLiteral("Sửa ngày cần nhớ"));
+    setWindowTitle(
+        windowTitleOf(event.id.empty() ? QStringLiteral("Thêm ngày cần nhớ") : QStringLiteral("Sửa ngày cần nhớ")));
     m_name->setText(QString::fromStdString(event.name));
     m_kind->setCurrentIndex(m_kind->findData(static_cast<int>(event.kind)));
     (event.date.calendar == CalendarKind::Lunar ? m_lunar : m_solar)->setChecked(true);
@@ -176,7 +178,8 @@ void EventEditor::accept()
 {
     const DraftCheck check = checkDraft(draft());
     if (!check.event) {
-        UniMsgBox(this, QString::fromStdString(check.message), QStringLiteral("Thông báo"), MsgBox::Notice);
+        UniMsgBox(this, QString::fromStdString(check.message), windowTitleOf(QStringLiteral("Thông báo")),
+                  MsgBox::Inform);
         if (QWidget* field = fieldWidget(check.field)) {
             field->setFocus(Qt::OtherFocusReason);
             if (auto* line = qobject_cast<QLineEdit*>(field))
@@ -187,6 +190,8 @@ void EventEditor::accept()
         return;
     }
     m_event = *check.event;
+    if (m_saver && !m_saver(m_event))
+        return;
     QDialog::accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include "events/event.h"
 #include "events/event_check.h"
 
@@ -31,6 +33,11 @@ public:
     // The event as kept, once accepted: the fields, name and note trimmed,
     // and the id given to setEvent.
     const Event& event() const { return m_event; }
+
+    // Called by "Lưu" with the checked event before the editor closes; when
+    // it returns false (nothing was saved) the editor stays open with what
+    // the user typed.
+    void setSaver(std::function<bool(const Event&)> saver) { m_saver = std::move(saver); }
 
     void accept() override;
 
@@ -67,6 +74,7 @@ private:
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_save = nullptr;
     Event m_event;
+    std::function<bool(const Event&)> m_saver;
 };
 
 } // namespace lumo

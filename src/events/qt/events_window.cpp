@@ -27,6 +27,7 @@
 #include "events/event_texts.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
+#include "events/qt/window_title.h"
 #include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
 #include "platform/file_error.h"
@@ -79,8 +80,8 @@ QLabel* labelFor(const QString& caption, QWidget* field, QWidget* parent)
 EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store), m_files(files), m_clock(clock)
 {
-    setWindowTitle(QStringLiteral("Ngày giỗ & Sự kiện"));
-    setAccessibleName(windowTitle());
+    setWindowTitle(windowTitleOf(QStringLiteral("Ngày giỗ & Sự kiện")));
+    setAccessibleName(QStringLiteral("Ngày giỗ & Sự kiện"));
     createList();
     QWidget* holidays = createHolidays();
     QWidget* exporting = createExport();
@@ -128,6 +129,12 @@ void EventsWindow::createList()
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setMinimumSectionSize(80);
+    // A long name is cut short, never the dates: the name takes the width
+    // the other columns leave.
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_list->setHeaderLabels({QStringLiteral("Tên"), QStringLiteral("Loại"), QStringLiteral("Ngày"),
                              QStringLiteral("Lần tới"), QStringLiteral("Âm lịch"), QStringLiteral("Còn")});
     connect(m_list, &QTreeWidget::currentItemChanged, this, &EventsWindow::selectionChanged);
@@ -252,8 +259,8 @@ void EventsWindow::fillList()
             columns << QStringLiteral("không còn ngày nào trong bảng âm lịch");
         auto* item = new QTreeWidgetItem(m_list, columns);
         item->setData(NameColumn, Qt::UserRole, text(e.id));
-        if (!e.note.empty())
-            item->setToolTip(NameColumn, text(e.note));
+        // The whole name, which the column may cut, then the note.
+        item->setToolTip(NameColumn, text(e.name) + (e.note.empty() ? QString() : QLatin1Char('\n') + text(e.note)));
     }
     // The entries that could not be read, marked, so they can be fixed or
     // deleted here.
@@ -264,8 +271,6 @@ void EventsWindow::fillList()
         item->setData(NameColumn, kUnreadRole, static_cast<int>(i));
         item->setToolTip(NameColumn, text(entry.text));
     }
-    for (int c = NameColumn; c < ColumnCount; ++c)
-        m_list->resizeColumnToContents(c);
     m_empty->setVisible(m_file.events.empty() && m_file.unread.empty());
     select(current);
     selectionChanged();
@@ -312,7 +317,7 @@ void EventsWindow::select(const std::string& id)
     }
 }
 
-bool EventsWindow::change(const std::function<bool(EventsFile&)>& edit)
+EventsWindow::Change EventsWindow::change(const std::function<bool(EventsFile&)>& edit, const QString& subject)
 {
     m_busy = true;
     bool saved = false;
@@ -325,16 +330,24 @@ bool EventsWindow::change(const std::function<bool(EventsFile&)>& edit)
         showReading(reading);
     } catch (const FileError& error) {
         failed = true;
-        tell(text(fileErrorMessage(error)));
+        if (subject.isEmpty()) {
+            tell(text(fileErrorMessage(error)));
+        } else {
+            // The user knows the folder, not the lock or temporary file in it.
+            const FileError inFolder("save", m_store.folder(), error.error());
+            tell(QStringLiteral("Chưa lưu được “%1”.\n%2.\nNhững gì bạn đã gõ vẫn còn trong cửa sổ: hãy thử lưu lại.")
+                     .arg(subject, text(fileErrorMessage(inFolder))));
+        }
     }
     m_busy = false;
     if (failed) {
         reload(); // show the list as it is, without the change
-        return false;
+        return Change::Failed;
     }
-    if (saved)
-        emit eventsChanged();
-    return saved;
+    if (!saved)
+        return Change::Unchanged;
+    emit eventsChanged();
+    return Change::Saved;
 }
 
 void EventsWindow::switchHoliday(const std::string& key, bool on)
@@ -359,7 +372,7 @@ void EventsWindow::editSelected()
         return;
     bool accepted = false;
     const QString edited = QInputDialog::getMultiLineText(
-        this, QStringLiteral("Sửa mục không đọc được"),
+        this, windowTitleOf(QStringLiteral("Sửa mục không đọc được")),
         text(entry->problem) + QStringLiteral("\nSửa chữ của mục này trong tệp:"), text(entry->text), &accepted);
     if (accepted)
         fixEntry(*entry, edited.toStdString());
@@ -373,7 +386,8 @@ bool EventsWindow::fixEntry(const UnreadEntry& entry, const std::string& edited)
                  .arg(text(entry.id.empty() ? std::string("MÃ") : entry.id)));
         return false;
     }
-    const bool saved = change([&](EventsFile& file) { return replaceUnreadText(file, entry, edited); });
+    const bool saved =
+        change([&](EventsFile& file) { return replaceUnreadText(file, entry, edited); }) == Change::Saved;
     reload(); // read again: a fixed entry is an event now
     return saved;
 }
@@ -389,38 +403,42 @@ void EventsWindow::openEditor(const Event& event)
     if (!event.id.empty())
         m_editor->setEvent(event);
     m_editor->setWindowModality(Qt::WindowModal);
-    connect(m_editor, &QDialog::finished, this, [this](int result) {
-        const Event edited = m_editor->event();
-        std::exchange(m_editor, nullptr)->deleteLater();
-        if (result == QDialog::Accepted)
-            editorAccepted(edited);
-    });
+    m_editor->setSaver([this](const Event& edited) { return saveEdited(edited); });
+    connect(m_editor, &QDialog::finished, this, [this] { std::exchange(m_editor, nullptr)->deleteLater(); });
     m_editor->open();
 }
 
-void EventsWindow::editorAccepted(const Event& edited)
+bool EventsWindow::saveEdited(const Event& edited)
 {
+    const QString name = text(edited.name);
     if (edited.id.empty()) {
         std::string id;
-        change([&](EventsFile& file) {
-            id = lumo::addEvent(file, edited, [] { return QRandomGenerator::global()->generate(); });
-            return true;
-        });
+        const Change done = change(
+            [&](EventsFile& file) {
+                id = lumo::addEvent(file, edited, [] { return QRandomGenerator::global()->generate(); });
+                return true;
+            },
+            name);
+        if (done == Change::Failed)
+            return false;
         select(id);
-        return;
+        return true;
     }
-    bool looked = false;
     bool found = false;
-    change([&](EventsFile& file) {
-        looked = true;
-        found = replaceEvent(file, edited);
-        return found;
-    });
-    if (looked && !found)
+    const Change done = change(
+        [&](EventsFile& file) {
+            found = replaceEvent(file, edited);
+            return found;
+        },
+        name);
+    if (done == Change::Failed)
+        return false;
+    if (!found)
         tell(QStringLiteral("“%1” không còn trong danh sách nên không sửa được: có lẽ nó vừa bị xóa ở nơi khác "
                             "(chẳng hạn bằng lichlumo-cli).")
-                 .arg(text(edited.name)));
+                 .arg(name));
     select(edited.id);
+    return true;
 }
 
 void EventsWindow::removeSelected()
@@ -430,14 +448,14 @@ void EventsWindow::removeSelected()
     if (const std::optional<UnreadEntry> entry = event ? std::nullopt : selectedUnread()) {
         const QString question =
             QStringLiteral("Xóa hẳn khỏi tệp mục không đọc được này?\n%1").arg(text(entry->problem));
-        if (UniMsgBox(this, question, QStringLiteral("Hỏi"), MsgBox::Question) == MsgResult::Ok)
+        if (UniMsgBox(this, question, windowTitleOf(QStringLiteral("Hỏi")), MsgBox::Question) == MsgResult::Ok)
             change([&](EventsFile& file) { return removeUnread(file, *entry); });
         return;
     }
     if (!event)
         return;
     const QString question = QStringLiteral("Xóa “%1” khỏi danh sách?").arg(text(event->name));
-    if (UniMsgBox(this, question, QStringLiteral("Hỏi"), MsgBox::Question) != MsgResult::Ok)
+    if (UniMsgBox(this, question, windowTitleOf(QStringLiteral("Hỏi")), MsgBox::Question) != MsgResult::Ok)
         return;
     change([&](EventsFile& file) { return removeEvent(file, id); });
 }
@@ -460,8 +478,9 @@ void EventsWindow::exportCalendar()
         return;
     const std::string target = QFile::encodeName(path).toStdString();
     try {
-        if (m_files.exists(target) && UniMsgBox(this, QStringLiteral("Tệp %1 đã có. Ghi đè lên tệp ấy?").arg(path),
-                                                QStringLiteral("Hỏi"), MsgBox::Question) != MsgResult::Ok)
+        if (m_files.exists(target) &&
+            UniMsgBox(this, QStringLiteral("Tệp %1 đã có. Ghi đè lên tệp ấy?").arg(path),
+                      windowTitleOf(QStringLiteral("Hỏi")), MsgBox::Question) != MsgResult::Ok)
             return;
         reload();
         const std::vector<CalendarEntry> entries =
@@ -485,7 +504,7 @@ void EventsWindow::exportCalendar()
 
 QString EventsWindow::chooseIcsPath(const QString& suggested)
 {
-    QFileDialog dialog(this, QStringLiteral("Xuất lịch ra tệp .ics"));
+    QFileDialog dialog(this, windowTitleOf(QStringLiteral("Xuất lịch ra tệp .ics")));
     // Qt's own dialog, which the program can label in Vietnamese; the
     // overwrite question is the program's own box.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -507,7 +526,9 @@ QString EventsWindow::chooseIcsPath(const QString& suggested)
 
 void EventsWindow::tell(const QString& message)
 {
-    UniMsgBox(this, message, QStringLiteral("Thông báo"), MsgBox::Notice);
+    // Over the editor while it is open, so the box is never behind it.
+    UniMsgBox(m_editor ? static_cast<QWidget*>(m_editor) : this, message, windowTitleOf(QStringLiteral("Thông báo")),
+              MsgBox::Inform);
 }
 
 bool EventsWindow::eventFilter(QObject* watched, QEvent* event)

@@ -87,11 +87,15 @@ private:
     void fillList();
     void fillSwitches();
     void selectionChanged();
-    // A read-modify-write under the lock; false when nothing was saved.
-    bool change(const std::function<bool(EventsFile&)>& edit);
+    enum class Change { Saved, Unchanged, Failed };
+    // A read-modify-write under the lock. A failure is told: with `subject`,
+    // the name of the event being saved, as that event not saved.
+    Change change(const std::function<bool(EventsFile&)>& edit, const QString& subject = {});
     void switchHoliday(const std::string& key, bool on);
     void openEditor(const Event& event);
-    void editorAccepted(const Event& edited);
+    // Saves the event from the editor; false (the editor stays open) when
+    // the file could not be written.
+    bool saveEdited(const Event& edited);
     std::string selectedId() const;
     // The entry that could not be read selected in the list, if one is.
     std::optional<UnreadEntry> selectedUnread() const;

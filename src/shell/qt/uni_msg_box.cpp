@@ -13,6 +13,7 @@ constexpr int kIconMask = 0xF0;
 
 const QString kYesLabel = QStringLiteral("&C\u00F3");
 const QString kNoLabel = QStringLiteral("&Kh\u00F4ng");
+const QString kCloseLabel = QStringLiteral("\u0110\u00F3ng");
 
 QFont buttonFont()
 {
@@ -47,12 +48,15 @@ QList<ButtonChoice> buttonsOf(int flags)
                 {QMessageBox::No, MsgResult::No},
                 {QMessageBox::Cancel, MsgResult::Cancel}};
     case MsgBox::YesNo: return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+    case MsgBox::Close: return {{QMessageBox::Close, MsgResult::Ok}};
     default: return {{QMessageBox::Ok, MsgResult::Ok}};
     }
 }
 
 QString labelOf(QMessageBox::StandardButton button)
 {
+    if (button == QMessageBox::Close)
+        return kCloseLabel;
     return button == QMessageBox::Ok || button == QMessageBox::Yes ? kYesLabel : kNoLabel;
 }
 
@@ -77,7 +81,7 @@ int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int fla
     if (box.button(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     else if (choices.size() == 1)
-        box.setEscapeButton(QMessageBox::Ok);
+        box.setEscapeButton(choices.front().button);
 
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();

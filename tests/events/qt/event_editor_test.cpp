@@ -62,7 +62,7 @@ TEST_F(Editor, ShowsAnEventToChangeAndKeepsItsId)
     const Event event{"3f9a2c1b", "Sinh nhật mẹ", EventKind::Birthday, {CalendarKind::Lunar, 1, 2, true, 2004},
                       7,          "Nhà bà"};
     editor.setEvent(event);
-    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Sửa ngày cần nhớ"));
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Sửa ngày cần nhớ — Lịch Lumo"));
     EXPECT_EQ(editor.nameEdit()->text(), QStringLiteral("Sinh nhật mẹ"));
     EXPECT_EQ(editor.kindList()->currentText(), QStringLiteral("Sinh nhật"));
     EXPECT_TRUE(editor.lunarButton()->isChecked());
@@ -120,7 +120,7 @@ TEST_F(Editor, RefusesAWrongFieldAndFocusesIt)
         QSignalSpy accepted(&editor, &QDialog::accepted);
         const SeenBox seen = save();
         EXPECT_EQ(seen.count, 1);
-        EXPECT_EQ(seen.title, QStringLiteral("Thông báo"));
+        EXPECT_EQ(seen.title, QStringLiteral("Thông báo — Lịch Lumo"));
         EXPECT_TRUE(seen.text.startsWith(QString::fromUtf16(c.messageStart))) << seen.text.toStdString();
         EXPECT_EQ(accepted.count(), 0);
         EXPECT_TRUE(editor.isVisible());

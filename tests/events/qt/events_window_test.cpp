@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,6 +24,7 @@
 #include "events/calendar_entries.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
+#include "platform/fakes/faulty_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/fakes/fake_clock.h"
 #include "support/modal.h"
@@ -144,7 +147,8 @@ TEST_F(Window, SoonestFirstAndTodayAndTomorrowByName)
     EXPECT_EQ(row(1)[3], u"Thứ Bảy 16/3/2024"_qs);
     EXPECT_EQ(row(1)[5], u"ngày mai"_qs);
     EXPECT_EQ(row(2)[0], u"Giỗ ông nội"_qs);
-    EXPECT_EQ(window->list()->topLevelItem(2)->toolTip(0), u"Nhà bác cả"_qs);
+    EXPECT_EQ(window->list()->topLevelItem(2)->toolTip(0), u"Giỗ ông nội\nNhà bác cả"_qs);
+    EXPECT_EQ(window->list()->topLevelItem(0)->toolTip(0), u"Giỗ bà"_qs);
 }
 
 TEST_F(Window, EditChangesTheEventKeepingItsIdAndPlace)
@@ -194,6 +198,58 @@ TEST_F(Window, AnEventRemovedElsewhereWhileInTheEditorIsNotWrittenBack)
     EXPECT_EQ(window->list()->topLevelItemCount(), 0);
 }
 
+// Each call of a save failing in turn: either the event is in the file and
+// the editor closed, or the editor is still open with what was typed, the
+// message names the event and the user's folder (never the lock file), and
+// "Lưu" again saves it.
+TEST_F(Window, AFailedSaveKeepsTheEditorOpenWithWhatWasTyped)
+{
+    int failures = 0;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        const std::string folder = data.path() + "/run" + std::to_string(call);
+        FaultyFileSystem faulty(call);
+        EventStore faultyStore(faulty, folder);
+        std::optional<EventsWindow> shown;
+        shown.emplace(faultyStore, faulty, clock);
+        EventEditor* editor = nullptr;
+        answerBox([&] {
+            shown->addButton()->click(); // nothing read yet: only the save calls the file system
+            editor = shown->editor();
+        });
+        ASSERT_NE(editor, nullptr);
+        editor->nameEdit()->setText(QStringLiteral("Giỗ ông nội"));
+        editor->noteEdit()->setPlainText(QStringLiteral("Nhà bác cả"));
+        const SeenBox seen = answerBox([&] { editor->saveButton()->click(); });
+        EventStore reader(files, folder);
+        if (faulty.calls() < call) { // the save never reached the failing call
+            EXPECT_EQ(reader.load().file.events.size(), 1u);
+            EXPECT_EQ(shown->editor(), nullptr);
+            break;
+        }
+        if (!reader.load().file.events.empty()) { // saved; only the flush after it failed
+            EXPECT_EQ(shown->editor(), nullptr);
+            continue;
+        }
+        ++failures;
+        ASSERT_EQ(shown->editor(), editor);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->nameEdit()->text(), u"Giỗ ông nội"_qs);
+        EXPECT_EQ(editor->noteEdit()->toPlainText(), u"Nhà bác cả"_qs);
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_TRUE(seen.text.startsWith(u"Chưa lưu được “Giỗ ông nội”.\nKhông đọc ghi được "_qs +
+                                         QString::fromStdString(folder) + u": "_qs))
+            << seen.text.toStdString();
+        EXPECT_FALSE(seen.text.contains(u"events."_qs)) << seen.text.toStdString();
+
+        EXPECT_EQ(answerBox([&] { editor->saveButton()->click(); }, {}, 500).count, 0);
+        EXPECT_EQ(shown->editor(), nullptr);
+        ASSERT_EQ(reader.load().file.events.size(), 1u);
+        EXPECT_EQ(reader.load().file.events[0].note, "Nhà bác cả");
+    }
+    EXPECT_GE(failures, 3); // the lock, the write and the rename at least
+}
+
 TEST_F(Window, DeleteAsksFirst)
 {
     addToFile(kGioOng);
@@ -201,7 +257,7 @@ TEST_F(Window, DeleteAsksFirst)
     window->present();
     choose(1); // "Giỗ ông nội", after "Sinh nhật Lan"
     SeenBox seen = answerBox([&] { window->removeButton()->click(); }, kNo);
-    EXPECT_EQ(seen.title, u"Hỏi"_qs);
+    EXPECT_EQ(seen.title, u"Hỏi — Lịch Lumo"_qs);
     EXPECT_EQ(seen.text, u"Xóa “Giỗ ông nội” khỏi danh sách?"_qs);
     EXPECT_EQ(onDisk().events.size(), 2u);
 
@@ -249,7 +305,7 @@ TEST_F(Window, AWrongEntryIsToldOnceAndTheOthersShown)
     std::ofstream(store->filePath()) << text;
     const SeenBox seen = answerBox([&] { window->present(); });
     EXPECT_EQ(seen.count, 1);
-    EXPECT_EQ(seen.title, u"Thông báo"_qs);
+    EXPECT_EQ(seen.title, u"Thông báo — Lịch Lumo"_qs);
     EXPECT_EQ(seen.text.toStdString(), "Tệp sự kiện " + store->filePath() +
                                            ", dòng 2: [event x]: thiếu kind (gio, sinh-nhat hoặc khac). Mục này "
                                            "được giữ nguyên trong tệp, chưa dùng được; hãy sửa dòng ấy.");
@@ -381,7 +437,7 @@ TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
         saveAs(d, path);
     });
     const SeenBox seen = answerBox([&] { window->exportButton()->click(); });
-    EXPECT_EQ(dialogTitle, u"Xuất lịch ra tệp .ics"_qs);
+    EXPECT_EQ(dialogTitle, u"Xuất lịch ra tệp .ics — Lịch Lumo"_qs);
 
     const EventsFile file = onDisk();
     const std::vector<CalendarEntry> entries =
@@ -430,6 +486,78 @@ TEST_F(Window, ExportAsksBeforeReplacingAFileAndRefusesYearsBackwards)
 
 // A screen reader names every control; Tab goes from the list through its
 // buttons, the holidays and the export in that order.
+TEST_F(Window, ALongNameIsCutShortAndTheDatesStayInSight)
+{
+    Event longName = kGioOng;
+    longName.name = std::string(200, 'x') + " Giỗ";
+    addToFile(longName);
+    window->present();
+    QHeaderView* header = window->list()->header();
+    const int width = window->list()->viewport()->width();
+    ASSERT_TRUE(waitUntil([&] { return header->sectionSize(header->count() - 1) > 0; }));
+    QApplication::processEvents();
+
+    EXPECT_LT(header->sectionSize(0),
+              window->list()->fontMetrics().horizontalAdvance(QString::fromStdString(longName.name)));
+    for (int c = 0; c < header->count(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(header->sectionViewportPosition(c), 0);
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), width);
+        if (c > 0) { // every date whole
+            const QString shown = window->list()->topLevelItem(0)->text(c);
+            EXPECT_GT(header->sectionSize(c), window->list()->fontMetrics().horizontalAdvance(shown));
+        }
+    }
+    EXPECT_EQ(window->list()->textElideMode(), Qt::ElideRight);
+    EXPECT_EQ(window->list()->topLevelItem(0)->toolTip(0).toStdString(), longName.name + "\nNhà bác cả");
+}
+
+// What the user reads atop every window and box the events window opens,
+// and the one button of a box that only informs.
+TEST_F(Window, TitlesNameTheProgramAndANoticeHasOnlyClose)
+{
+    addToFile(kGioOng);
+    window->present();
+    EXPECT_EQ(window->windowTitle(), u"Ngày giỗ & Sự kiện — Lịch Lumo"_qs);
+
+    struct Seen {
+        QString title;
+        QStringList buttons;
+    };
+    const auto boxOf = [](const std::function<void()>& action) {
+        Seen seen;
+        const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
+            seen.title = box->windowTitle();
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons << button->text();
+            box->buttons().back()->click(); // "Không" to a question
+        });
+        action();
+        return seen;
+    };
+    const QString close = QStringLiteral("Đóng");
+
+    window->fromYear()->setValue(2030);
+    window->toYear()->setValue(2029);
+    Seen seen = boxOf([&] { window->exportButton()->click(); });
+    EXPECT_EQ(seen.title, u"Thông báo — Lịch Lumo"_qs);
+    EXPECT_EQ(seen.buttons, QStringList{close});
+
+    choose(0);
+    seen = boxOf([&] { window->removeButton()->click(); });
+    EXPECT_EQ(seen.title, u"Hỏi — Lịch Lumo"_qs);
+    EXPECT_EQ(seen.buttons.size(), 2);
+    EXPECT_TRUE(seen.buttons.contains(kYes));
+
+    EventEditor* editor = openAdd();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), u"Thêm ngày cần nhớ — Lịch Lumo"_qs);
+    seen = boxOf([&] { editor->saveButton()->click(); }); // no name
+    EXPECT_EQ(seen.title, u"Thông báo — Lịch Lumo"_qs);
+    EXPECT_EQ(seen.buttons, QStringList{close});
+    editor->reject();
+}
+
 TEST_F(Window, LabelledAndInTabOrder)
 {
     window->present();

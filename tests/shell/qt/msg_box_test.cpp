@@ -12,7 +12,9 @@ using namespace lumo;
 
 namespace {
 
-enum class Press { Yes, No, Enter, Escape, CloseBox };
+enum class Press { Yes, No, Close, Enter, Escape, CloseBox };
+
+const QString kClose = QStringLiteral("\u0110\u00F3ng");
 
 struct BoxCase {
     int flags;
@@ -20,6 +22,7 @@ struct BoxCase {
     int expected;
     int buttonCount;
     QMessageBox::Icon icon;
+    QString label = kYes; // of the first button
 };
 
 class MsgBoxTest : public ::testing::TestWithParam<BoxCase> {};
@@ -45,6 +48,7 @@ TEST_P(MsgBoxTest, ShowsVietnameseButtonsAndReturnsTheCode)
         switch (c.press) {
         case Press::Yes: buttonWithText(box, kYes)->click(); break;
         case Press::No: buttonWithText(box, kNo)->click(); break;
+        case Press::Close: buttonWithText(box, kClose)->click(); break;
         case Press::Enter:
         case Press::Escape: {
             QKeyEvent key(QEvent::KeyPress, c.press == Press::Enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
@@ -60,7 +64,7 @@ TEST_P(MsgBoxTest, ShowsVietnameseButtonsAndReturnsTheCode)
     EXPECT_EQ(seenText, text);
     EXPECT_EQ(seenIcon, c.icon);
     ASSERT_EQ(labels.size(), c.buttonCount);
-    EXPECT_TRUE(labels.contains(kYes));
+    EXPECT_TRUE(labels.contains(c.label));
     if (c.buttonCount > 1) {
         EXPECT_TRUE(labels.contains(kNo));
     }
@@ -85,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{MsgBox::Question | MsgBox::DefaultButton2, Press::Escape, MsgResult::Cancel, 2, QMessageBox::Warning},
         BoxCase{MsgBox::Question | MsgBox::DefaultButton2, Press::Yes, MsgResult::Ok, 2, QMessageBox::Warning},
         BoxCase{MsgBox::YesNo, Press::Yes, MsgResult::Yes, 2, QMessageBox::NoIcon},
-        BoxCase{MsgBox::YesNo, Press::No, MsgResult::No, 2, QMessageBox::NoIcon}));
+        BoxCase{MsgBox::YesNo, Press::No, MsgResult::No, 2, QMessageBox::NoIcon},
+        BoxCase{MsgBox::Inform, Press::Close, MsgResult::Ok, 1, QMessageBox::Information, kClose},
+        BoxCase{MsgBox::Inform, Press::Enter, MsgResult::Ok, 1, QMessageBox::Information, kClose},
+        BoxCase{MsgBox::Inform, Press::Escape, MsgResult::Ok, 1, QMessageBox::Information, kClose},
+        BoxCase{MsgBox::Inform, Press::CloseBox, MsgResult::Ok, 1, QMessageBox::Information, kClose}));
 
 TEST(MsgBox, EmptyTitleShowsTheProgramNameNotAPlaceholder)
 {
