@@ -11,6 +11,7 @@
 #include "support/temp_folder.h"
 
 using lumo::test::CliRun;
+using lumo::test::lines;
 using lumo::test::slurp;
 
 namespace {
@@ -38,15 +39,6 @@ protected:
     lumo::test::TempFolder m_folder;
     const std::string m_home = m_folder.path();
 };
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
 
 std::size_t count(const std::string& text, const std::string& what)
 {

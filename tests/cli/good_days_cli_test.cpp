@@ -9,20 +9,8 @@
 #include "cli/cli_run.h"
 
 using lumo::test::CliRun;
+using lumo::test::lines;
 using lumo::test::runCli;
-
-namespace {
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-} // namespace
 
 TEST(GoodDaysCli, Day)
 {
