@@ -6,6 +6,7 @@ python3-icalendar 4.0.3 unescapes "\\n" before "\\\\", so it reads a literal
 backslash followed by n or N as a line break: texts with a backslash are
 compared through vobject only."""
 
+import datetime
 import random
 import sys
 
@@ -54,7 +55,10 @@ for _ in range(CASES):
     remind = rng.choice([0, 1, 30])
     args = ["--lunar", "1", "1", "--remind", str(remind)] + (["--note", note] if note else [])
     ident = cli.add("--", name, *args) if name.startswith("-") else cli.add(name, *args)
-    expected[f"event-{ident}-2025@lichlumo"] = (name, "Ngày 1 tháng 1 âm lịch" + ("\n" + note if note else ""), remind)
+    # U+2028 and U+2029 are written as line breaks.
+    expected[f"event-{ident}-2025@lichlumo"] = tuple(
+        t.replace("\u2028", "\n").replace("\u2029", "\n")
+        for t in (name, "Ngày 1 tháng 1 âm lịch" + ("\n" + note if note else ""))) + (remind,)
 
 ICS = cli.run("ics", "2025", "2025", "--events")
 
@@ -70,7 +74,7 @@ def test_icalendar_reads_every_text_back():
     for e in events:
         name, description, remind = expected[str(e["UID"])]
         alarms = e.walk("VALARM")
-        assert len(alarms) == (remind > 0)
+        assert len(alarms) == 1 + (remind > 0)
         if "\\" in name + description:
             continue
         compared += 1
@@ -88,7 +92,10 @@ def test_vobject_reads_every_text_back():
         name, description, remind = expected[e.uid.value]
         assert e.summary.value == name, (e.summary.value, name)
         assert e.description.value == description, (e.description.value, description)
-        for alarm in getattr(e, "valarm_list", []):
+        alarms = e.valarm_list
+        assert sorted(a.trigger.value for a in alarms) == sorted(
+            [datetime.timedelta(hours=8)] + ([datetime.timedelta(days=-remind, hours=8)] if remind else []))
+        for alarm in alarms:
             assert alarm.description.value == name
 
 
