@@ -183,6 +183,8 @@ void applyFields(const CommandArgs& args, Event& event)
 // Why the event cannot be kept, as the command line tells it; empty when it can.
 std::string keepProblem(const Event& event)
 {
+    if (nameTextProblem(event.name) == NameTextProblem::BidiControl)
+        return "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự";
     if (const EventProblem problem = eventProblem(event); problem != EventProblem::None)
         return eventProblemText(problem);
     if (const DateProblem problem = dateProblem(event.date); problem != DateProblem::None)

@@ -161,6 +161,7 @@ TEST_F(EventsCli, BadEditsChangeNothing)
     const Case cases[] = {
         {{gio, "--solar", "1", "1"}, "ngày giỗ tính theo âm lịch: dùng --lunar"},
         {{gio, "--name", " "}, "tên sự kiện không được để trống"},
+        {{gio, "--name", "\u202B"}, "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự"},
         {{gio, "--lunar", "30", "2", "--year", "2007"}, "tháng 2 năm 2007 âm lịch chỉ có 29 ngày"},
         {{gio, "--year", "2004", "--lunar", "1", "3", "--leap"},
          "năm 2004 âm lịch không có tháng 3 nhuận (năm ấy nhuận tháng 2)"},
@@ -224,6 +225,10 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "add", "X", "--lunar", "1", "1", "--remind", "-1"}, "--remind cần số ngày từ 0 đến 30"},
         {{"events", "add", "X", "--lunar", "a", "1"}, "NGÀY phải là một số nguyên, không phải 'a'"},
         {{"events", "add", " ", "--lunar", "1", "1"}, "tên sự kiện không được để trống"},
+        {{"events", "add", "\u00A0\u3000\u200B\u2060\uFEFF\u180E", "--lunar", "1", "1"},
+         "tên sự kiện không được để trống"},
+        {{"events", "add", "Giỗ \u2066ông\u2069", "--lunar", "1", "1"},
+         "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự"},
         {{"events", "add", "X\x01", "--lunar", "1", "1"}, "tên hay ghi chú có ký tự điều khiển hoặc không phải UTF-8"},
         {{"events", "add", "X"}, "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
         {{"events", "add", "X", "--lunar", "1", "1", "--solar", "1", "1"},
