@@ -20,6 +20,8 @@ constexpr std::string_view kDetails =
     "                      [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
     "  lichlumo-cli events add TÊN --solar NGÀY THÁNG [--year NĂM] [--kind sinh-nhat|khac]\n"
     "                      [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
+    "  lichlumo-cli events edit MÃ [--name TÊN] [--lunar NGÀY THÁNG [--leap] | --solar NGÀY THÁNG]\n"
+    "                      [--year NĂM | --no-year] [--kind ...] [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
     "  lichlumo-cli events remove MÃ\n"
     "  lichlumo-cli events holidays [KHÓA on|off]\n"
     "\n"
@@ -36,6 +38,9 @@ constexpr std::string_view kDetails =
     "    --kind           gio (ngày giỗ), sinh-nhat (sinh nhật) hoặc khac (mặc định)\n"
     "    --remind SỐ_NGÀY nhắc trước từ 0 đến 30 ngày (mặc định 0: nhắc đúng ngày)\n"
     "    --note GHI_CHÚ   ghi chú\n"
+    "  edit MÃ            sửa sự kiện có mã ấy, giữ nguyên mã (lịch .ics nhập lại thì cập nhật nó);\n"
+    "                     chỉ đổi những gì được cho, các tùy chọn như add, thêm --name TÊN,\n"
+    "                     --no-year bỏ năm của ngày gốc; ngày mới cho cả --leap nếu ở tháng nhuận\n"
     "  remove MÃ          xóa sự kiện có mã ấy\n"
     "  holidays           liệt kê các ngày lễ có sẵn, bật hay tắt\n"
     "  holidays KHÓA on|off  bật hoặc tắt một ngày lễ\n"
@@ -45,13 +50,14 @@ constexpr std::string_view kDetails =
 
 void runEvents(const CommandInput& input);
 
-constexpr Command kEvents = {"events",
-                             "[--json] [--from NGÀY]",
-                             "Ngày giỗ, sinh nhật và ngày hằng năm: xem, thêm (add), xóa (remove), ngày lễ (holidays)",
-                             kDetails,
-                             {},
-                             runEvents,
-                             true};
+constexpr Command kEvents = {
+    "events",
+    "[--json] [--from NGÀY]",
+    "Ngày giỗ, sinh nhật và ngày hằng năm: xem, thêm (add), sửa (edit), xóa (remove), ngày lễ (holidays)",
+    kDetails,
+    {},
+    runEvents,
+    true};
 
 // Prints the help and returns true when it was asked for.
 bool helped(const CommandArgs& args, const CommandInput& input)
@@ -77,7 +83,7 @@ void list(const CommandInput& input, std::span<const std::string> words)
         return;
     if (!args.positionals().empty())
         throw UsageError{"events không có lệnh " + quotedWord(args.positionals()[0]) +
-                         " (chỉ có add, remove, holidays)"};
+                         " (chỉ có add, edit, remove, holidays)"};
     const DateValue today = args.has("--from") ? dateArgument(args.values("--from")[0]) : input.today;
 
     EventSession session(input.err);
@@ -145,6 +151,47 @@ std::string eventProblemText(EventProblem problem)
     return {};
 }
 
+// Fills in what the words give of an event's fields, leaving the others
+// as they are; a new date is whole (--lunar without --leap is not leap).
+void applyFields(const CommandArgs& args, Event& event)
+{
+    if (args.has("--lunar") && args.has("--solar"))
+        throw UsageError{"cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"};
+    if (args.has("--note"))
+        event.note = trimmed(args.values("--note")[0]);
+    if (args.has("--lunar") || args.has("--solar")) {
+        const bool lunarDate = args.has("--lunar");
+        const std::vector<std::string>& dayMonth = args.values(lunarDate ? "--lunar" : "--solar");
+        event.date.calendar = lunarDate ? CalendarKind::Lunar : CalendarKind::Solar;
+        event.date.day = numberArgument(dayMonth[0], "NGÀY");
+        event.date.month = numberArgument(dayMonth[1], "THÁNG");
+        event.date.leap = args.has("--leap");
+    } else if (args.has("--leap"))
+        throw UsageError{"--leap chỉ dùng với --lunar"};
+    if (args.has("--year"))
+        event.date.year = numberArgument(args.values("--year")[0], "NĂM");
+    if (args.has("--kind")) {
+        const std::optional<EventKind> kind = kindOfKey(args.values("--kind")[0]);
+        if (!kind)
+            throw UsageError{"--kind cần gio, sinh-nhat hoặc khac, không phải " + quotedWord(args.values("--kind")[0])};
+        event.kind = *kind;
+    }
+    if (args.has("--remind"))
+        event.remindDays = numberArgument(args.values("--remind")[0], "--remind");
+}
+
+// Why the event cannot be kept, as the command line tells it; empty when it can.
+std::string keepProblem(const Event& event)
+{
+    if (nameTextProblem(event.name) == NameTextProblem::BidiControl)
+        return "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự";
+    if (const EventProblem problem = eventProblem(event); problem != EventProblem::None)
+        return eventProblemText(problem);
+    if (const DateProblem problem = dateProblem(event.date); problem != DateProblem::None)
+        return dateProblemText(problem, event.date, DateWording::CommandLine);
+    return {};
+}
+
 void add(const CommandInput& input, std::span<const std::string> words)
 {
     static constexpr OptionForm kOptions[] = {{"--lunar", 2}, {"--solar", 2},  {"--leap", 0}, {"--year", 1},
@@ -158,27 +205,9 @@ void add(const CommandInput& input, std::span<const std::string> words)
 
     Event event;
     event.name = trimmed(args.positionals()[0]);
-    event.note = trimmed(args.values("--note").empty() ? std::string() : args.values("--note")[0]);
-    const bool lunarDate = args.has("--lunar");
-    const std::vector<std::string>& dayMonth = args.values(lunarDate ? "--lunar" : "--solar");
-    event.date.calendar = lunarDate ? CalendarKind::Lunar : CalendarKind::Solar;
-    event.date.day = numberArgument(dayMonth[0], "NGÀY");
-    event.date.month = numberArgument(dayMonth[1], "THÁNG");
-    event.date.leap = args.has("--leap");
-    if (args.has("--year"))
-        event.date.year = numberArgument(args.values("--year")[0], "NĂM");
-    if (args.has("--kind")) {
-        const std::optional<EventKind> kind = kindOfKey(args.values("--kind")[0]);
-        if (!kind)
-            throw UsageError{"--kind cần gio, sinh-nhat hoặc khac, không phải " + quotedWord(args.values("--kind")[0])};
-        event.kind = *kind;
-    }
-    if (args.has("--remind"))
-        event.remindDays = numberArgument(args.values("--remind")[0], "--remind");
-    if (const EventProblem problem = eventProblem(event); problem != EventProblem::None)
-        throw UsageError{eventProblemText(problem)};
-    if (const DateProblem problem = dateProblem(event.date); problem != DateProblem::None)
-        throw UsageError{dateProblemText(problem, event.date, DateWording::CommandLine)};
+    applyFields(args, event);
+    if (const std::string problem = keepProblem(event); !problem.empty())
+        throw UsageError{problem};
 
     std::random_device random;
     EventSession(input.err).update([&](EventsFile& file) {
@@ -186,6 +215,49 @@ void add(const CommandInput& input, std::span<const std::string> words)
         return true;
     });
     input.out << event.id << '\n';
+}
+
+// --- events edit --------------------------------------------------------
+
+void edit(const CommandInput& input, std::span<const std::string> words)
+{
+    static constexpr OptionForm kOptions[] = {{"--name", 1}, {"--lunar", 2},  {"--solar", 2},
+                                              {"--leap", 0}, {"--year", 1},   {"--no-year", 0},
+                                              {"--kind", 1}, {"--remind", 1}, {"--note", 1}};
+    const CommandArgs args(words, kOptions);
+    if (helped(args, input))
+        return;
+    requirePositionals(args, 1, "events edit MÃ [--name TÊN] [--lunar NGÀY THÁNG | --solar NGÀY THÁNG] ...");
+    if (std::ranges::none_of(kOptions, [&](const OptionForm& o) { return args.has(o.name); }))
+        throw UsageError{"events edit cần ít nhất một thay đổi (xem lichlumo-cli events --help)"};
+    if (args.has("--year") && args.has("--no-year"))
+        throw UsageError{"cần một trong hai: --year NĂM hoặc --no-year"};
+    Event wordsOnly; // a wrong word is told before the file is locked
+    applyFields(args, wordsOnly);
+
+    const std::string& id = args.positionals()[0];
+    bool found = false;
+    std::string problem;
+    // The fields are read and checked against the event as it is under the
+    // lock, so a change made meanwhile by the window is kept.
+    EventSession(input.err).update([&](EventsFile& file) {
+        const Event* current = findEvent(file, id);
+        found = current != nullptr;
+        if (!found)
+            return false;
+        Event event = *current;
+        if (args.has("--name"))
+            event.name = trimmed(args.values("--name")[0]);
+        applyFields(args, event);
+        if (args.has("--no-year"))
+            event.date.year.reset();
+        problem = keepProblem(event);
+        return problem.empty() && replaceEvent(file, event);
+    });
+    if (!found)
+        throw UsageError{"không có sự kiện mã " + quotedWord(id) + " (xem mã bằng: lichlumo-cli events)"};
+    if (!problem.empty())
+        throw UsageError{problem};
 }
 
 // --- events remove ------------------------------------------------------
@@ -246,6 +318,8 @@ void runEvents(const CommandInput& input)
     const std::string_view verb = words.empty() ? std::string_view() : std::string_view(words[0]);
     if (verb == "add")
         add(input, words.subspan(1));
+    else if (verb == "edit")
+        edit(input, words.subspan(1));
     else if (verb == "remove")
         remove(input, words.subspan(1));
     else if (verb == "holidays")

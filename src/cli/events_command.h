@@ -4,7 +4,7 @@
 
 namespace lumo::cli {
 
-// lichlumo-cli events [--json] [--from DATE] | add ... | remove ID | holidays [KEY on|off]:
+// lichlumo-cli events [--json] [--from DATE] | add ... | edit ID ... | remove ID | holidays [KEY on|off]:
 // the family's events and the holidays' switches in the user's events file.
 const Command& eventsCommand();
 

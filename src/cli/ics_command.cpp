@@ -26,6 +26,9 @@ constexpr std::string_view kDetails =
     "  --monthly    mùng một và rằm mọi tháng âm lịch, cả tháng nhuận\n"
     "  --events     các sự kiện của bạn (lichlumo-cli events)\n"
     "               không có cả ba: ngày lễ và sự kiện, không có mùng một và rằm\n"
+    "  --alarm-hour GIỜ\n"
+    "               giờ nhắc mỗi sự kiện (0–23, mặc định 8): vào ngày đó và, khi nhắc trước,\n"
+    "               thêm một lần nhắc chừng ấy ngày trước; ngày lễ không nhắc\n"
     "  -o TỆP       ghi vào TỆP thay vì ra màn hình\n"
     "\n"
     "Khi tệp sự kiện có mục không đọc được, lịch chỉ có các mục đọc được và lệnh thoát với trạng thái 3.\n";
@@ -36,6 +39,14 @@ int yearArgument(const std::string& text)
     if (year < kFirstEventYear || year > kLastEventYear)
         throw UsageError{"năm " + std::to_string(year) + " nằm ngoài bảng âm lịch (từ 1900 đến 2199)"};
     return year;
+}
+
+int alarmHourArgument(const std::string& text)
+{
+    const int hour = numberArgument(text, "GIỜ");
+    if (hour < 0 || hour > 23)
+        throw UsageError{"giờ nhắc " + std::to_string(hour) + " không có trong ngày (từ 0 đến 23)"};
+    return hour;
 }
 
 constexpr std::int64_t kLastStampSeconds = 253402300799; // 9999-12-31T23:59:59Z
@@ -57,7 +68,8 @@ std::int64_t stampSeconds()
 
 void runIcs(const CommandInput& input)
 {
-    static constexpr OptionForm kOptions[] = {{"--holidays", 0}, {"--monthly", 0}, {"--events", 0}, {"-o", 1}};
+    static constexpr OptionForm kOptions[] = {
+        {"--holidays", 0}, {"--monthly", 0}, {"--events", 0}, {"--alarm-hour", 1}, {"-o", 1}};
     const CommandArgs args(input.words, kOptions);
     if (args.wantsHelp())
         return printCommandHelp(input.out, icsCommand());
@@ -67,6 +79,8 @@ void runIcs(const CommandInput& input)
     const int to = yearArgument(args.positionals()[1]);
     if (from > to)
         throw UsageError{"năm đầu " + std::to_string(from) + " ở sau năm cuối " + std::to_string(to)};
+    const int alarmHour =
+        args.has("--alarm-hour") ? alarmHourArgument(args.values("--alarm-hour")[0]) : kDefaultAlarmHour;
 
     EntrySelection selection{args.has("--holidays"), args.has("--monthly"), args.has("--events")};
     if (!selection.holidays && !selection.monthly && !selection.events)
@@ -78,7 +92,7 @@ void runIcs(const CommandInput& input)
     const std::string text =
         icsCalendar(calendarEntries(file.events, file.switches, selection, DateValue::fromYmd(from, 1, 1),
                                     DateValue::fromYmd(to, 12, 31)),
-                    stampSeconds());
+                    stampSeconds(), alarmHour);
     if (args.has("-o")) {
         PosixFileSystem files;
         const std::string& path = args.values("-o")[0];

@@ -4,7 +4,7 @@
 
 namespace lumo::cli {
 
-// lichlumo-cli ics FROM_YEAR TO_YEAR [--holidays] [--monthly] [--events] [-o FILE]:
+// lichlumo-cli ics FROM_YEAR TO_YEAR [--holidays] [--monthly] [--events] [--alarm-hour HOUR] [-o FILE]:
 // the holidays and events of those years as an iCalendar file.
 const Command& icsCommand();
 

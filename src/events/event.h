@@ -54,6 +54,19 @@ enum class EventProblem {
 };
 EventProblem eventProblem(const Event& event);
 
+// What the characters of a name may not be, beyond well-formed UTF-8 without
+// control characters. Blank: nothing but Unicode spaces (every Zs, U+2028,
+// U+2029, tab and line breaks) and invisible characters (U+00AD, U+034F,
+// U+115F, U+1160, U+17B4, U+17B5, U+180B..U+180F, U+200B..U+200F,
+// U+202A..U+202E, U+2060..U+206F, U+2800, U+3164, U+FE00..U+FE0F, U+FEFF,
+// U+FFA0, U+E0000..U+E0FFF). BidiControl: it holds a bidirectional control
+// (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069), which can show
+// the text around it in another order than it is written; told first.
+// eventProblem gives EmptyName for Blank and BadText for BidiControl.
+// Ill-formed UTF-8 is read as U+FFFD.
+enum class NameTextProblem { None, Blank, BidiControl };
+NameTextProblem nameTextProblem(std::string_view utf8);
+
 // The name or note as the user typed it, blanks at either end dropped.
 std::string trimmed(std::string_view text);
 

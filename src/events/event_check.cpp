@@ -87,6 +87,9 @@ DraftCheck checkDraft(const EventDraft& draft)
     event.name = trimmed(event.name);
     event.note = trimmed(event.note);
 
+    if (nameTextProblem(event.name) == NameTextProblem::BidiControl)
+        return refused(EventField::Name, "Tên: không được có ký tự điều khiển hướng chữ (như U+202E, U+200F), chúng "
+                                         "làm chữ hiện sai thứ tự.");
     switch (nameProblem(event.name)) {
     case EventProblem::EmptyName:
         return refused(EventField::Name, "Tên: hãy gõ tên của ngày cần nhớ, ví dụ “Giỗ ông nội”.");

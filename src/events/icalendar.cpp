@@ -45,7 +45,7 @@ std::string utcStamp(std::int64_t seconds)
     return out;
 }
 
-void appendEvent(std::string& out, std::string& line, const CalendarEntry& entry, std::string_view stamp)
+void appendEvent(std::string& out, std::string& line, const CalendarEntry& entry, std::string_view stamp, int alarmHour)
 {
     const auto put = [&](std::string_view name, std::string_view value) {
         line.assign(name);
@@ -70,16 +70,36 @@ void appendEvent(std::string& out, std::string& line, const CalendarEntry& entry
     }
     put("DESCRIPTION", icsText(description));
     out += "TRANSP:TRANSPARENT\r\n";
-    if (entry.remindDays > 0) {
+    const auto alarm = [&](int daysAhead) {
         out += "BEGIN:VALARM\r\nACTION:DISPLAY\r\n";
         put("DESCRIPTION", summary);
-        put("TRIGGER", "-P" + std::to_string(entry.remindDays) + "D");
+        put("TRIGGER", alarmTrigger(daysAhead, alarmHour));
         out += "END:VALARM\r\n";
+    };
+    if (!entry.holiday) {
+        alarm(0);
+        if (entry.remindDays > 0)
+            alarm(entry.remindDays);
     }
     out += "END:VEVENT\r\n";
 }
 
 } // namespace
+
+std::string alarmTrigger(int daysAhead, int hour)
+{
+    if (daysAhead == 0)
+        return "PT" + std::to_string(hour) + "H";
+    // Relative to the start at midnight: -(daysAhead * 24 - hour) hours,
+    // written as days and hours, each part left out when zero.
+    const int hoursBefore = daysAhead * 24 - hour;
+    std::string out = "-P";
+    if (hoursBefore / 24 > 0)
+        out += std::to_string(hoursBefore / 24) + "D";
+    if (hoursBefore % 24 > 0)
+        out += "T" + std::to_string(hoursBefore % 24) + "H";
+    return out;
+}
 
 std::string icsText(std::string_view utf8)
 {
@@ -99,6 +119,14 @@ std::string icsText(std::string_view utf8)
             out += "\\n";
             break;
         case '\n': out += "\\n"; break;
+        case '\xE2':
+            // U+2028 and U+2029: some parsers drop a line holding them.
+            if (clean.substr(i + 1, 2) == "\x80\xA8" || clean.substr(i + 1, 2) == "\x80\xA9") {
+                i += 2;
+                out += "\\n";
+            } else
+                out += c;
+            break;
         default:
             if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t')
                 out += c;
@@ -123,7 +151,7 @@ void appendIcsLine(std::string& out, std::string_view line)
     out += "\r\n";
 }
 
-std::string icsCalendar(const std::vector<CalendarEntry>& entries, std::int64_t stamp)
+std::string icsCalendar(const std::vector<CalendarEntry>& entries, std::int64_t stamp, int alarmHour)
 {
     std::string out;
     out.reserve(512 + entries.size() * 400);
@@ -135,7 +163,7 @@ std::string icsCalendar(const std::vector<CalendarEntry>& entries, std::int64_t 
     const std::string dtstamp = utcStamp(stamp);
     std::string line;
     for (const CalendarEntry& entry : entries)
-        appendEvent(out, line, entry, dtstamp);
+        appendEvent(out, line, entry, dtstamp, alarmHour);
     out += "END:VCALENDAR\r\n";
     return out;
 }

@@ -89,6 +89,99 @@ TEST_F(EventsCli, AddListRemove)
     EXPECT_EQ(r.err, "lichlumo-cli: không có sự kiện mã '" + leap + "' (xem mã bằng: lichlumo-cli events)\n");
 }
 
+// An edit changes only the fields given, in place: the same id, so the
+// .ics keeps its UIDs, and the same place in the list.
+TEST_F(EventsCli, EditKeepsTheIdentity)
+{
+    const std::vector<std::string> base = {"Giỗ ông", "--lunar", "10",       "3", "--year", "1985",
+                                           "--kind",  "gio",     "--remind", "3", "--note", "Nhà bác cả"};
+    struct Case {
+        std::vector<std::string> edit;
+        std::string fields; // the JSON from "name" to "note" after it
+    };
+    const Case cases[] = {
+        {{"--name", "  Giỗ ông nội "},
+         R"("name":"Giỗ ông nội","kind":"gio","calendar":"lunar","day":10,"month":3,"leap":false,"year":1985,)"
+         R"("remind":3,"note":"Nhà bác cả")"},
+        {{"--lunar", "1", "2", "--leap", "--year", "2004"},
+         R"("name":"Giỗ ông","kind":"gio","calendar":"lunar","day":1,"month":2,"leap":true,"year":2004,)"
+         R"("remind":3,"note":"Nhà bác cả")"},
+        {{"--no-year", "--remind", "0", "--note", ""},
+         R"("name":"Giỗ ông","kind":"gio","calendar":"lunar","day":10,"month":3,"leap":false,"year":null,)"
+         R"("remind":0,"note":"")"},
+        {{"--kind", "sinh-nhat", "--solar", "29", "2", "--year", "2000"},
+         R"("name":"Giỗ ông","kind":"sinh-nhat","calendar":"solar","day":29,"month":2,"leap":false,"year":2000,)"
+         R"("remind":3,"note":"Nhà bác cả")"},
+        {{"--year=1990", "--note", "Mang hoa"},
+         R"("name":"Giỗ ông","kind":"gio","calendar":"lunar","day":10,"month":3,"leap":false,"year":1990,)"
+         R"("remind":3,"note":"Mang hoa")"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = add({"Trước", "--solar", "1", "1"});
+        const std::string id = add(base);
+        const std::string after = add({"Sau", "--solar", "1", "1"});
+        std::vector<std::string> words = {"events", "edit", id};
+        words.insert(words.end(), c.edit.begin(), c.edit.end());
+        const CliRun r = run(words);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        const std::string json = run({"events", "--json", "--from", "2025-01-01"}).out;
+        const std::size_t at = json.find("{\"id\":\"" + id + "\",");
+        ASSERT_NE(at, std::string::npos) << json;
+        const std::size_t from = json.find("\"name\"", at);
+        EXPECT_EQ(json.substr(from, json.find(",\"next\"", from) - from), c.fields) << c.edit[0];
+        // The same place in the file: between its neighbours.
+        const std::string text = slurp(file());
+        EXPECT_LT(text.find("[event " + before + "]"), text.find("[event " + id + "]"));
+        EXPECT_LT(text.find("[event " + id + "]"), text.find("[event " + after + "]"));
+        EXPECT_NE(run({"ics", "2025", "2025", "--events"}).out.find("UID:event-" + id + "-2025@lichlumo"),
+                  std::string::npos);
+        for (const std::string& other : {before, id, after})
+            EXPECT_EQ(run({"events", "remove", other}).status, 0);
+    }
+}
+
+// A wrong edit changes nothing and says why, as add does (status 2).
+TEST_F(EventsCli, BadEditsChangeNothing)
+{
+    const std::string gio = add({"Giỗ", "--lunar", "1", "1", "--kind", "gio"});
+    const std::string before = slurp(file());
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{gio, "--solar", "1", "1"}, "ngày giỗ tính theo âm lịch: dùng --lunar"},
+        {{gio, "--name", " "}, "tên sự kiện không được để trống"},
+        {{gio, "--name", "\u202B"}, "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự"},
+        {{gio, "--lunar", "30", "2", "--year", "2007"}, "tháng 2 năm 2007 âm lịch chỉ có 29 ngày"},
+        {{gio, "--year", "2004", "--lunar", "1", "3", "--leap"},
+         "năm 2004 âm lịch không có tháng 3 nhuận (năm ấy nhuận tháng 2)"},
+        {{gio, "--leap"}, "--leap chỉ dùng với --lunar"},
+        {{gio, "--remind", "31"}, "--remind cần số ngày từ 0 đến 30"},
+        {{gio, "--kind", "cuoi"}, "--kind cần gio, sinh-nhat hoặc khac, không phải 'cuoi'"},
+        {{gio, "--lunar", "x", "1"}, "NGÀY phải là một số nguyên, không phải 'x'"},
+        {{gio, "--year", "1990", "--no-year"}, "cần một trong hai: --year NĂM hoặc --no-year"},
+        {{gio, "--lunar", "1", "1", "--solar", "1", "1"},
+         "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
+        {{gio}, "events edit cần ít nhất một thay đổi (xem lichlumo-cli events --help)"},
+        {{"0badbad0", "--name", "X"}, "không có sự kiện mã '0badbad0' (xem mã bằng: lichlumo-cli events)"},
+        {{"--name", "X"},
+         "cần đúng dạng: lichlumo-cli events edit MÃ [--name TÊN] [--lunar NGÀY THÁNG | --solar NGÀY THÁNG] ... "
+         "(xem lichlumo-cli events --help)"},
+        {{gio, "--note", "a", "--note", "b"}, "tùy chọn '--note' chỉ được cho một lần"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"events", "edit"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        const CliRun r = run(words);
+        EXPECT_EQ(r.status, 2) << c.err;
+        EXPECT_EQ(r.out, "") << c.err;
+        EXPECT_EQ(r.err, "lichlumo-cli: " + c.err + "\n");
+    }
+    EXPECT_EQ(slurp(file()), before);
+}
+
 TEST_F(EventsCli, HomeWithoutXdgDataHome)
 {
     const CliRun r =
@@ -124,6 +217,10 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "add", "X", "--lunar", "1", "1", "--remind", "-1"}, "--remind cần số ngày từ 0 đến 30"},
         {{"events", "add", "X", "--lunar", "a", "1"}, "NGÀY phải là một số nguyên, không phải 'a'"},
         {{"events", "add", " ", "--lunar", "1", "1"}, "tên sự kiện không được để trống"},
+        {{"events", "add", "\u00A0\u3000\u200B\u2060\uFEFF\u180E", "--lunar", "1", "1"},
+         "tên sự kiện không được để trống"},
+        {{"events", "add", "Giỗ \u2066ông\u2069", "--lunar", "1", "1"},
+         "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự"},
         {{"events", "add", "X\x01", "--lunar", "1", "1"}, "tên hay ghi chú có ký tự điều khiển hoặc không phải UTF-8"},
         {{"events", "add", "X"}, "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
         {{"events", "add", "X", "--lunar", "1", "1", "--solar", "1", "1"},
@@ -137,8 +234,8 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "add", "X", "--lunar", "1", "1", "-x"}, "không có tùy chọn '-x'"},
         {{"events", "--json", "--bogus"}, "không có tùy chọn '--bogus'"},
         {{"events", "--from", "2025-02-30"}, "ngày không hợp lệ '2025-02-30' (dạng YYYY-MM-DD)"},
-        {{"events", "list"}, "events không có lệnh 'list' (chỉ có add, remove, holidays)"},
-        {{"events", "re\xFB\x60\x01"}, "events không có lệnh 're\uFFFD`\uFFFD' (chỉ có add, remove, holidays)"},
+        {{"events", "list"}, "events không có lệnh 'list' (chỉ có add, edit, remove, holidays)"},
+        {{"events", "re\xFB\x60\x01"}, "events không có lệnh 're\uFFFD`\uFFFD' (chỉ có add, edit, remove, holidays)"},
         {{"events", "holidays", "vu-lan", "on\noff"}, "cần on hoặc off, không phải 'on\uFFFDoff'"},
         {{"events", "remove"}, "cần đúng dạng: lichlumo-cli events remove MÃ (xem lichlumo-cli events --help)"},
         {{"events", "holidays", "tet", "off"},
@@ -348,8 +445,11 @@ TEST_F(EventsCli, SourceDateEpochInRange)
 
 TEST_F(EventsCli, Help)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"events", "--help"}, {"events", "add", "-h"}, {"ics", "--help"}, {"good-days", "--help"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"events", "--help"},
+                                                                                      {"events", "add", "-h"},
+                                                                                      {"events", "edit", "--help"},
+                                                                                      {"ics", "--help"},
+                                                                                      {"good-days", "--help"}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("lichlumo-cli " + args[0] + ": ", 0), 0u) << r.out;

@@ -2,6 +2,7 @@
 event shows on its solar day, and importing the file again updates the
 events instead of adding copies."""
 
+import datetime
 import os
 import shutil
 import subprocess
@@ -13,6 +14,9 @@ from ics_support import SKIP, Cli, check_lines, run_checks
 if not shutil.which("khal"):
     print("skipped: khal is not installed", file=sys.stderr)
     sys.exit(SKIP)
+
+import pytz  # noqa: E402 (khal's own modules, there when khal is)
+from khal.khalendar.event import Event  # noqa: E402
 
 cli = Cli(sys.argv[1])
 cli.add("Giỗ ông nội", "--lunar", "10", "3", "--kind", "gio", "--remind", "3")
@@ -88,6 +92,27 @@ def test_each_event_on_its_day():
         assert day in got, day
 
 
+def test_alarms_after_import():
+    """khal's own reading of the events it imported: each family event rings on
+    its day at 08:00 and, reminding ahead, that many days before; holidays never."""
+    tz = pytz.timezone("Asia/Ho_Chi_Minh")
+    reminds = {"Giỗ ông nội": 3}
+    families = {"Giỗ ông nội", "Sinh nhật mẹ", "Ngày cưới, kỷ niệm; 10 năm"}
+    seen = set()
+    for file in os.listdir(calendar):
+        with open(os.path.join(calendar, file)) as f:
+            event = Event.fromString(f.read(), locale={"default_timezone": tz, "local_timezone": tz})
+        offsets = sorted(delta for delta, _ in event.alarms)
+        if event.summary not in families:
+            assert offsets == [], (event.summary, offsets)
+            continue
+        seen.add(event.summary)
+        days = reminds.get(event.summary, 0)
+        at = datetime.timedelta(hours=8)
+        assert offsets == sorted([at] + ([at - datetime.timedelta(days=days)] if days else [])), (event.summary, offsets)
+    assert seen == families, seen
+
+
 def test_import_again_updates():
     before = len(os.listdir(calendar))
     export(2024, 2026)
@@ -95,4 +120,4 @@ def test_import_again_updates():
     assert len(os.listdir(calendar)) == before, "a second import added copies"
 
 
-sys.exit(run_checks([test_each_event_on_its_day, test_import_again_updates]))
+sys.exit(run_checks([test_each_event_on_its_day, test_alarms_after_import, test_import_again_updates]))

@@ -4,6 +4,7 @@ shape, every occurrence on its day with its lunar date, and the alarms."""
 import datetime
 import json
 import re
+import subprocess
 import sys
 
 from ics_support import Cli, check_lines, require, run_checks
@@ -88,17 +89,38 @@ def test_holidays():
     assert not any(n.startswith("Rằm tháng") and n != "Rằm tháng Giêng" for n in names), "rằm without --monthly"
 
 
-def test_alarms():
-    for e in EVENTS:
-        uid = str(e["UID"])
-        days = next((n for ident, n in REMINDS.items() if ident in uid), 0)
+def alarm_offsets(events):
+    """uid: the sorted TRIGGER offsets of its alarms, each a DISPLAY alarm."""
+    offsets = {}
+    for e in events:
         alarms = e.walk("VALARM")
-        if days == 0:
-            assert not alarms, uid
-            continue
-        assert len(alarms) == 1, uid
-        assert alarms[0].decoded("TRIGGER") == datetime.timedelta(days=-days), uid
-        assert str(alarms[0]["ACTION"]) == "DISPLAY"
+        assert all(str(a["ACTION"]) == "DISPLAY" for a in alarms)
+        offsets[str(e["UID"])] = sorted(a.decoded("TRIGGER") for a in alarms)
+    return offsets
+
+
+def expected_offsets(uid, hour):
+    """On the day at the hour and, reminding n days ahead, n days before at that hour."""
+    if uid.startswith("holiday-"):
+        return []
+    days = next(n for ident, n in REMINDS.items() if ident in uid)
+    at = datetime.timedelta(hours=hour)
+    return sorted([at] + ([at - datetime.timedelta(days=days)] if days else []))
+
+
+def test_alarms():
+    for uid, offsets in alarm_offsets(EVENTS).items():
+        assert offsets == expected_offsets(uid, 8), (uid, offsets)
+
+
+def test_alarm_hour():
+    for hour in [0, 19, 23]:
+        events = icalendar.Calendar.from_ical(cli.run("ics", "2005", "2005", "--alarm-hour", str(hour))).walk("VEVENT")
+        for uid, offsets in alarm_offsets(events).items():
+            assert offsets == expected_offsets(uid, hour), (hour, uid, offsets)
+    for wrong in ["24", "-1", "8h"]:
+        done = subprocess.run([cli.path, "ics", "2005", "2005", "--alarm-hour", wrong], env=cli.env, capture_output=True)
+        assert done.returncode == 2 and not done.stdout, (wrong, done.returncode)
 
 
 def test_monthly_only():
@@ -109,4 +131,5 @@ def test_monthly_only():
 
 
 sys.exit(run_checks([test_calendar, test_every_event_is_one_whole_day, test_description_holds_the_days_lunar_date,
-                     test_texts, test_rule_set, test_holidays, test_alarms, test_monthly_only]))
+                     test_texts, test_rule_set, test_holidays, test_alarms, test_alarm_hour,
+                     test_monthly_only]))

@@ -6,6 +6,7 @@ python3-icalendar 4.0.3 unescapes "\\n" before "\\\\", so it reads a literal
 backslash followed by n or N as a line break: texts with a backslash are
 compared through vobject only."""
 
+import datetime
 import random
 import sys
 
@@ -46,15 +47,32 @@ def text(length, breaks):
     return "".join(chars).strip(" \t\r\n") or "x"
 
 
+BIDI = {0x061C, 0x200E, 0x200F, *range(0x202A, 0x202F), *range(0x2066, 0x206A)}
+INVISIBLE = {*range(0x09, 0x0E), 0x20, 0x85, 0xA0, 0xAD, 0x34F, 0x115F, 0x1160, 0x1680, 0x17B4, 0x17B5,
+             *range(0x180B, 0x1810), *range(0x2000, 0x2010), *range(0x2028, 0x2030), *range(0x205F, 0x2070),
+             0x2800, 0x3000, 0x3164, *range(0xFE00, 0xFE10), 0xFEFF, 0xFFA0, *range(0xE0000, 0xE1000)}
+
+
+def refused_name(name):
+    """The tool refuses a name of spaces and invisible characters only, or one
+    holding a bidirectional control."""
+    return any(ord(c) in BIDI for c in name) or all(ord(c) in INVISIBLE for c in name)
+
+
 cli = Cli(sys.argv[1])
 expected = {}
 for _ in range(CASES):
     name = text(rng.choice([1, 5, 40, 120]), breaks=False)
+    while refused_name(name):
+        name = text(rng.choice([1, 5, 40, 120]), breaks=False)
     note = text(rng.choice([0, 10, 200]), breaks=True) if rng.random() < 0.7 else ""
     remind = rng.choice([0, 1, 30])
     args = ["--lunar", "1", "1", "--remind", str(remind)] + (["--note", note] if note else [])
     ident = cli.add("--", name, *args) if name.startswith("-") else cli.add(name, *args)
-    expected[f"event-{ident}-2025@lichlumo"] = (name, "Ngày 1 tháng 1 âm lịch" + ("\n" + note if note else ""), remind)
+    # U+2028 and U+2029 are written as line breaks.
+    expected[f"event-{ident}-2025@lichlumo"] = tuple(
+        t.replace("\u2028", "\n").replace("\u2029", "\n")
+        for t in (name, "Ngày 1 tháng 1 âm lịch" + ("\n" + note if note else ""))) + (remind,)
 
 ICS = cli.run("ics", "2025", "2025", "--events")
 
@@ -70,7 +88,7 @@ def test_icalendar_reads_every_text_back():
     for e in events:
         name, description, remind = expected[str(e["UID"])]
         alarms = e.walk("VALARM")
-        assert len(alarms) == (remind > 0)
+        assert len(alarms) == 1 + (remind > 0)
         if "\\" in name + description:
             continue
         compared += 1
@@ -88,7 +106,10 @@ def test_vobject_reads_every_text_back():
         name, description, remind = expected[e.uid.value]
         assert e.summary.value == name, (e.summary.value, name)
         assert e.description.value == description, (e.description.value, description)
-        for alarm in getattr(e, "valarm_list", []):
+        alarms = e.valarm_list
+        assert sorted(a.trigger.value for a in alarms) == sorted(
+            [datetime.timedelta(hours=8)] + ([datetime.timedelta(days=-remind, hours=8)] if remind else []))
+        for alarm in alarms:
             assert alarm.description.value == name
 
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "shell/utf.h"
+
 using namespace lumo;
 
 namespace {
@@ -51,6 +56,10 @@ TEST(CheckDraft, RefusesNamingTheFirstWrongField)
     } cases[] = {
         {"blank name", [](EventDraft& d) { d.event.name = " \t "; }, EventField::Name,
          "Tên: hãy gõ tên của ngày cần nhớ, ví dụ “Giỗ ông nội”."},
+        {"name of invisible characters", [](EventDraft& d) { d.event.name = "\u00A0\u3000\u200B\uFEFF"; },
+         EventField::Name, "Tên: hãy gõ tên của ngày cần nhớ, ví dụ “Giỗ ông nội”."},
+        {"bidirectional control in the name", [](EventDraft& d) { d.event.name = "Giỗ \u202Eông"; }, EventField::Name,
+         "Tên: không được có ký tự điều khiển hướng chữ (như U+202E, U+200F), chúng làm chữ hiện sai thứ tự."},
         {"line break in the name", [](EventDraft& d) { d.event.name = "Giỗ\nông"; }, EventField::Name,
          "Tên: không được có dấu xuống dòng, dấu tab hay ký tự điều khiển."},
         {"name before all else",
@@ -138,4 +147,60 @@ TEST(CheckDraft, RefusesNamingTheFirstWrongField)
         EXPECT_EQ(check.field, c.field);
         EXPECT_EQ(check.message, c.message);
     }
+}
+
+// Every space and invisible character alone or together is blank; one
+// visible character, even a combining mark or a space-like symbol, is not.
+// A bidirectional control anywhere is told, blank or not.
+TEST(NameText, BlankAndBidirectionalControls)
+{
+    const char32_t blanks[] = {0x09,   0x20,   0x85,   0xA0,   0xAD,    0x34F,   0x115F,  0x1160,  0x1680, 0x17B4,
+                               0x17B5, 0x180B, 0x180E, 0x180F, 0x2000,  0x2007,  0x200A,  0x200B,  0x200C, 0x200D,
+                               0x2028, 0x2029, 0x202F, 0x205F, 0x2060,  0x2064,  0x206F,  0x2800,  0x3000, 0x3164,
+                               0xFE00, 0xFE0F, 0xFEFF, 0xFFA0, 0xE0001, 0xE0020, 0xE007F, 0xE0100, 0xE0FFF};
+    const char32_t bidi[] = {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C,
+                             0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    const char32_t visible[] = {'x',    0x300,  0x1EA0, 0x061B, 0x061D, 0x1681, 0x2010,  0x2027,  0x2030,  0x205E,
+                                0x2070, 0x3001, 0xFE10, 0xFEFE, 0xFFA1, 0xFFFD, 0xDFFFF, 0xE1000, 0x1F600, 0x2801};
+    const auto utf8 = [](const std::u32string& text) {
+        std::string out;
+        for (const char32_t c : text) {
+            if (c < 0x10000) {
+                char bytes[3];
+                out.append(bytes, static_cast<std::size_t>(encodeUtf8(c, bytes)));
+            } else {
+                out += static_cast<char>(0xF0 | (c >> 18));
+                out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(nameTextProblem(""), NameTextProblem::Blank);
+    EXPECT_EQ(nameTextProblem(utf8(std::u32string(std::begin(blanks), std::end(blanks)))), NameTextProblem::Blank);
+    for (const char32_t c : blanks) {
+        EXPECT_EQ(nameTextProblem(utf8({c})), NameTextProblem::Blank) << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_EQ(nameTextProblem(utf8({c, 'A', c})), NameTextProblem::None)
+            << std::hex << static_cast<std::uint32_t>(c);
+    }
+    for (const char32_t c : bidi) {
+        EXPECT_EQ(nameTextProblem(utf8({c})), NameTextProblem::BidiControl)
+            << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_EQ(nameTextProblem(utf8({'A', 0xA0, 'b', c, 'C'})), NameTextProblem::BidiControl)
+            << std::hex << static_cast<std::uint32_t>(c);
+    }
+    for (const char32_t c : visible)
+        EXPECT_EQ(nameTextProblem(utf8({0x3000, c, 0x200B})), NameTextProblem::None)
+            << std::hex << static_cast<std::uint32_t>(c);
+    EXPECT_EQ(nameTextProblem("\xff"), NameTextProblem::None); // read as U+FFFD
+
+    // eventProblem, which every reader and writer of events uses, refuses both.
+    Event event;
+    event.name = utf8({0xA0, 0x3000, 0x200D});
+    EXPECT_EQ(eventProblem(event), EventProblem::EmptyName);
+    event.name = utf8({'A', 0x2067, 'B'});
+    EXPECT_EQ(eventProblem(event), EventProblem::BadText);
+    event.name = utf8({0x202E});
+    EXPECT_EQ(eventProblem(event), EventProblem::BadText);
 }

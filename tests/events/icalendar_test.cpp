@@ -52,6 +52,8 @@ TEST(ICalendar, EscapesText)
         {std::string_view("nul\0bell\a del\x7f", 15), "nulbell del"},
         {"colon: \"quoted\"", "colon: \"quoted\""},
         {"\xff", "\xef\xbf\xbd"},
+        {"a\u2028b\u2029c", "a\\nb\\nc"},
+        {"\u2027\u202a\u20ac", "\u2027\u202a\u20ac"}, // neighbours of the line separators stay
     };
     for (const Case& c : cases)
         EXPECT_EQ(icsText(c.text), c.escaped) << c.text;
@@ -124,7 +126,12 @@ TEST(ICalendar, Calendar)
               "BEGIN:VALARM\r\n"
               "ACTION:DISPLAY\r\n"
               "DESCRIPTION:Giỗ ông nội\r\n"
-              "TRIGGER:-P3D\r\n"
+              "TRIGGER:PT8H\r\n"
+              "END:VALARM\r\n"
+              "BEGIN:VALARM\r\n"
+              "ACTION:DISPLAY\r\n"
+              "DESCRIPTION:Giỗ ông nội\r\n"
+              "TRIGGER:-P2DT16H\r\n"
               "END:VALARM\r\n"
               "END:VEVENT\r\n"
               "BEGIN:VEVENT\r\n"
@@ -140,4 +147,49 @@ TEST(ICalendar, Calendar)
     EXPECT_EQ(icsCalendar({}, 0),
               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lich Lumo//lichlumo 1.0//VI\r\nCALSCALE:GREGORIAN\r\n"
               "X-WR-CALNAME:Lịch Lumo\r\nEND:VCALENDAR\r\n");
+}
+
+// The trigger is relative to the start of the day: n days ahead at hour h
+// is n * 24 - h hours before it.
+TEST(ICalendar, AlarmTrigger)
+{
+    struct Case {
+        int daysAhead, hour;
+        std::string_view trigger;
+    };
+    const Case cases[] = {
+        {0, 8, "PT8H"},      {0, 0, "PT0H"},       {0, 23, "PT23H"},   {1, 8, "-PT16H"},
+        {1, 0, "-P1D"},      {1, 23, "-PT1H"},     {3, 8, "-P2DT16H"}, {3, 0, "-P3D"},
+        {2, 12, "-P1DT12H"}, {30, 8, "-P29DT16H"}, {30, 0, "-P30D"},   {30, 23, "-P29DT1H"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(alarmTrigger(c.daysAhead, c.hour), c.trigger) << c.daysAhead << " days at " << c.hour;
+}
+
+// An event rings on its day and, when it reminds ahead, that many days
+// before, both at the hour asked; a holiday never rings.
+TEST(ICalendar, AlarmsOfEachEntry)
+{
+    struct Case {
+        int remindDays, hour;
+        bool holiday;
+        std::vector<std::string> triggers;
+    };
+    const Case cases[] = {
+        {0, 8, false, {"PT8H"}},
+        {3, 8, false, {"PT8H", "-P2DT16H"}},
+        {1, 0, false, {"PT0H", "-P1D"}},
+        {30, 23, false, {"PT23H", "-P29DT1H"}},
+        {0, 8, true, {}},
+        {3, 8, true, {}},
+    };
+    for (const Case& c : cases) {
+        CalendarEntry entry{
+            DateValue::fromYmd(2025, 4, 7), {2025, 3, 10, false}, "u", "s", "Tên", "", c.remindDays, c.holiday};
+        std::vector<std::string> triggers;
+        for (const std::string& line : physicalLines(icsCalendar({entry}, 0, c.hour)))
+            if (line.starts_with("TRIGGER:"))
+                triggers.push_back(line.substr(8));
+        EXPECT_EQ(triggers, c.triggers) << c.remindDays << " days at " << c.hour << (c.holiday ? ", holiday" : "");
+    }
 }
