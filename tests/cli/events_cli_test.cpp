@@ -89,6 +89,43 @@ TEST_F(EventsCli, AddListRemove)
     EXPECT_EQ(r.err, "lichlumo-cli: không có sự kiện mã '" + leap + "' (xem mã bằng: lichlumo-cli events)\n");
 }
 
+// A death's solar day is kept as the lunar date of that day with its lunar
+// year; the conversion is told beside the id, which stays alone on standard
+// output.
+TEST_F(EventsCli, AddByTheDayOfDeath)
+{
+    const struct {
+        const char* died;
+        const char* told;
+        const char* kept; // the lines of the file's entry after kind
+    } cases[] = {
+        {"2025-04-14", "Mất ngày 14/4/2025 dương lịch, tức 17/3 Ất Tị âm lịch", "lunar = 17/3\nyear = 2025\n"},
+        {"2023-03-22", "Mất ngày 22/3/2023 dương lịch, tức 1/2 nhuận Quý Mão âm lịch",
+         "lunar = 1/2 leap\nyear = 2023\n"},
+        {"2025-01-28", "Mất ngày 28/1/2025 dương lịch, tức 29/12 Giáp Thìn âm lịch", "lunar = 29/12\nyear = 2024\n"},
+        {"1900-01-31", "Mất ngày 31/1/1900 dương lịch, tức 1/1 Canh Tý âm lịch", "lunar = 1/1\nyear = 1900\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = run({"events", "add", "Giỗ ông", "--died", c.died, "--remind", "2"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, std::string(c.told) + "\n");
+        ASSERT_EQ(r.out.size(), 9u) << r.out;
+        const std::string id = r.out.substr(0, 8);
+        EXPECT_NE(slurp(file()).find("[event " + id + "]\nname = Giỗ ông\nkind = gio\n" + c.kept + "remind = 2\n"),
+                  std::string::npos)
+            << slurp(file());
+    }
+
+    // An edit by the day of death makes the event a giỗ of that day.
+    const std::string id = add({"Ông", "--solar", "1", "5", "--year", "1950", "--kind", "sinh-nhat"});
+    const CliRun r = run({"events", "edit", id, "--died", "2020-05-23"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "Mất ngày 23/5/2020 dương lịch, tức 1/4 nhuận Canh Tý âm lịch\n");
+    EXPECT_NE(slurp(file()).find("[event " + id + "]\nname = Ông\nkind = gio\nlunar = 1/4 leap\nyear = 2020\n"),
+              std::string::npos)
+        << slurp(file());
+}
+
 // An edit changes only the fields given, in place: the same id, so the
 // .ics keeps its UIDs, and the same place in the list.
 TEST_F(EventsCli, EditKeepsTheIdentity)
@@ -158,6 +195,10 @@ TEST_F(EventsCli, BadEditsChangeNothing)
         {{gio, "--year", "2004", "--lunar", "1", "3", "--leap"},
          "năm 2004 âm lịch không có tháng 3 nhuận (năm ấy nhuận tháng 2)"},
         {{gio, "--leap"}, "--leap chỉ dùng với --lunar"},
+        {{gio, "--died", "2025-04-14", "--no-year"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --no-year"},
+        {{gio, "--died", "1899-12-31"},
+         "ngày mất 1899-12-31 nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14), không tính được ngày giỗ"},
         {{gio, "--remind", "31"}, "--remind cần số ngày từ 0 đến 30"},
         {{gio, "--kind", "cuoi"}, "--kind cần gio, sinh-nhat hoặc khac, không phải 'cuoi'"},
         {{gio, "--lunar", "x", "1"}, "NGÀY phải là một số nguyên, không phải 'x'"},
@@ -226,6 +267,20 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "add", "X", "--lunar", "1", "1", "--solar", "1", "1"},
          "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
         {{"events", "add", "X", "--lunar", "1"}, "tùy chọn '--lunar' cần 2 giá trị"},
+        {{"events", "add", "X", "--died", "1900-01-30"},
+         "ngày mất 1900-01-30 nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14), không tính được ngày giỗ"},
+        {{"events", "add", "X", "--died", "2200-02-15"},
+         "ngày mất 2200-02-15 nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14), không tính được ngày giỗ"},
+        {{"events", "add", "X", "--died", "2025-02-29"}, "ngày không hợp lệ '2025-02-29' (dạng YYYY-MM-DD)"},
+        {{"events", "add", "X", "--died", "14/4/2025"}, "ngày không hợp lệ '14/4/2025' (dạng YYYY-MM-DD)"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--lunar", "1", "1"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --lunar"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--year", "2025"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --year"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--leap"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --leap"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--kind", "sinh-nhat"},
+         "--died chỉ dùng cho ngày giỗ (--kind gio)"},
         {{"events", "add", "X", "--lunar", "1", "1", "--year", "1990", "--year", "1991"},
          "tùy chọn '--year' chỉ được cho một lần"},
         {{"events", "add", "X", "Y", "--lunar", "1", "1"},
