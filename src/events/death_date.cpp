@@ -65,7 +65,7 @@ std::optional<DateValue> typedSolarDay(std::string_view text)
     const int year = (*parts)[yearFirst ? 0 : 2];
     const int month = (*parts)[1];
     const int day = (*parts)[yearFirst ? 2 : 0];
-    if (year < 100 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+    if (year < 1000 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         return std::nullopt;
     return DateValue::fromYmd(year, month, day);
 }

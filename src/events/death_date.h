@@ -19,7 +19,8 @@ std::optional<YearlyDate> gioDateOfDeath(DateValue day);
 
 // A solar day as typed: "14/4/2025" (day/month/year; '-' or '.' may stand
 // for '/') or "2025-04-14", blanks at either end allowed. None for any other
-// text or a day the month does not have.
+// text or a day the month does not have; the year has four digits, so a
+// year still being typed is no day yet.
 std::optional<DateValue> typedSolarDay(std::string_view text);
 
 // "tức 17/3 Ất Tị âm lịch": the lunar date a giỗ keeps, with the year's name.

@@ -62,6 +62,7 @@ TEST(DeathDate, TypedSolarDays)
         {"14/13/2025", std::nullopt},
         {"14/4", std::nullopt},
         {"14/4/25", std::nullopt},
+        {"14/4/202", std::nullopt},
         {"14/4/2025/1", std::nullopt},
         {"14//2025", std::nullopt},
         {"14/4/20255", std::nullopt},
