@@ -120,10 +120,12 @@ void list(const CommandInput& input, std::span<const std::string> words)
                 o.text("nextLunar", std::to_string(l.day) + "/" + std::to_string(l.month) + std::string(leapMark(l)) +
                                         "/" + std::to_string(l.year));
                 o.number("daysLeft", daysLeft);
+                o.text("nextName", row.nextName);
             } else {
                 o.null("next");
                 o.null("nextLunar");
                 o.null("daysLeft");
+                o.null("nextName");
             }
             continue;
         }
@@ -133,7 +135,8 @@ void list(const CommandInput& input, std::span<const std::string> words)
                    (daysLeft == 0 ? std::string("hôm nay") : "còn " + std::to_string(daysLeft) + " ngày");
         else
             out += "----------  không còn lần nào trong bảng";
-        out += "  " + e.name + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) + ", " + yearlyDateText(e.date);
+        out += "  " + (row.next ? row.nextName : e.name) + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) +
+               ", " + yearlyDateText(e.date);
         if (e.remindDays > 0)
             out += ", nhắc trước " + std::to_string(e.remindDays) + " ngày";
         out += ")\n";

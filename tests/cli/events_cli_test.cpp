@@ -64,7 +64,8 @@ TEST_F(EventsCli, AddListRemove)
               (std::vector<std::string>{
                   gio + "  2025-04-07  còn 37 ngày  Giỗ ông nội  (Ngày giỗ, 10/3 âm lịch, năm 1985, nhắc trước 3 ngày)",
                   solar + "  2026-02-28  còn 364 ngày  Ngày cưới  (Ngày dương lịch hằng năm, 29/2 dương lịch)",
-                  leap + "  2026-03-19  còn 383 ngày  Sinh nhật mẹ  (Sinh nhật âm lịch, 1/2 nhuận âm lịch, năm 2004)",
+                  leap + "  2026-03-19  còn 383 ngày  Sinh nhật mẹ (22 tuổi)  (Sinh nhật âm lịch, 1/2 nhuận âm lịch, "
+                         "năm 2004)",
               }));
 
     r = run({"events", "--json", "--from", "2025-04-07"});
@@ -73,7 +74,7 @@ TEST_F(EventsCli, AddListRemove)
     EXPECT_EQ(json[0], "{\"id\":\"" + gio +
                            "\",\"name\":\"Giỗ ông nội\",\"kind\":\"gio\",\"calendar\":\"lunar\",\"day\":10,\"month\":3,"
                            "\"leap\":false,\"year\":1985,\"remind\":3,\"note\":\"Nhà bác cả\",\"next\":\"2025-04-07\","
-                           "\"nextLunar\":\"10/3/2025\",\"daysLeft\":0}");
+                           "\"nextLunar\":\"10/3/2025\",\"daysLeft\":0,\"nextName\":\"Giỗ ông nội\"}");
     EXPECT_NE(json[2].find("\"kind\":\"sinh-nhat\",\"calendar\":\"lunar\",\"day\":1,\"month\":2,\"leap\":true"),
               std::string::npos);
     EXPECT_NE(json[1].find("\"kind\":\"khac\",\"calendar\":\"solar\""), std::string::npos);
@@ -124,6 +125,25 @@ TEST_F(EventsCli, AddByTheDayOfDeath)
     EXPECT_NE(slurp(file()).find("[event " + id + "]\nname = Ông\nkind = gio\nlunar = 1/4 leap\nyear = 2020\n"),
               std::string::npos)
         << slurp(file());
+}
+
+// The list and the .ics name each occurrence by the family's customs; the
+// death itself is no giỗ.
+TEST_F(EventsCli, CustomsByYear)
+{
+    const std::string gio = add({"Giỗ bà", "--died", "2025-04-14"});
+    const std::string birthday = add({"Sinh nhật mẹ", "--solar", "8", "4", "--year", "1955", "--kind", "sinh-nhat"});
+    EXPECT_EQ(lines(run({"events", "--from", "2025-04-01"}).out),
+              (std::vector<std::string>{
+                  birthday + "  2025-04-08  còn 7 ngày  Sinh nhật mẹ (70 tuổi)  (Sinh nhật, 8/4 dương lịch, năm 1955)",
+                  gio + "  2026-05-03  còn 397 ngày  Giỗ bà (giỗ đầu)  (Ngày giỗ, 17/3 âm lịch, năm 2025)",
+              }));
+    std::vector<std::string> summaries;
+    for (const std::string& line : lines(run({"ics", "2025", "2028", "--events"}).out))
+        if (line.starts_with("SUMMARY:Giỗ"))
+            summaries.push_back(line);
+    EXPECT_EQ(summaries, (std::vector<std::string>{"SUMMARY:Giỗ bà (giỗ đầu)\r", "SUMMARY:Giỗ bà (giỗ hết)\r",
+                                                   "SUMMARY:Giỗ bà\r"}));
 }
 
 // An edit changes only the fields given, in place: the same id, so the
@@ -397,15 +417,23 @@ TEST_F(EventsCli, TwoWritersLoseNothing)
 TEST_F(EventsCli, HolidaySwitches)
 {
     CliRun r = run({"events", "holidays"});
-    EXPECT_EQ(lines(r.out).size(), 15u);
+    EXPECT_EQ(lines(r.out).size(), 16u);
     EXPECT_EQ(lines(r.out)[3], "phat-dan          bật  Phật Đản (15/4 âm lịch)");
-    EXPECT_EQ(lines(r.out)[14], "ram               tắt  Rằm (ngày 15 mọi tháng âm lịch, cả tháng nhuận)");
+    EXPECT_EQ(lines(r.out)[13], "thanh-minh        bật  Tết Thanh Minh (ngày tiết Thanh Minh, đầu tháng 4 dương lịch)");
+    EXPECT_EQ(lines(r.out)[15], "ram               tắt  Rằm (ngày 15 mọi tháng âm lịch, cả tháng nhuận)");
 
     EXPECT_EQ(count(run({"ics", "2025", "2025", "--holidays"}).out, "SUMMARY:Phật Đản\r\n"), 1u);
     EXPECT_EQ(run({"events", "holidays", "phat-dan", "off"}).status, 0);
     EXPECT_EQ(lines(run({"events", "holidays"}).out)[3], "phat-dan          tắt  Phật Đản (15/4 âm lịch)");
     EXPECT_EQ(count(run({"ics", "2025", "2025", "--holidays"}).out, "SUMMARY:Phật Đản\r\n"), 0u);
     EXPECT_NE(slurp(file()).find("[holidays]\nphat-dan = off\n"), std::string::npos);
+
+    // A holiday added to the program reaches a user's file that switched
+    // others, and its own switch is kept like theirs.
+    EXPECT_NE(run({"ics", "2026", "2026", "--holidays"}).out.find("SUMMARY:Tết Thanh Minh\r\n"), std::string::npos);
+    EXPECT_EQ(run({"events", "holidays", "thanh-minh", "off"}).status, 0);
+    EXPECT_EQ(run({"ics", "2026", "2026", "--holidays"}).out.find("Thanh Minh"), std::string::npos);
+    EXPECT_NE(slurp(file()).find("[holidays]\nphat-dan = off\nthanh-minh = off\n"), std::string::npos);
 }
 
 TEST_F(EventsCli, IcsSelections)
@@ -415,13 +443,13 @@ TEST_F(EventsCli, IcsSelections)
         std::vector<std::string> flags;
         std::size_t events;
     };
-    // 2025: 15 holiday days, 24 mùng một and rằm, one giỗ.
+    // 2025: 16 holiday days, 24 mùng một and rằm, one giỗ.
     const Case cases[] = {
-        {{}, 15 + 1},
-        {{"--holidays"}, 15},
+        {{}, 16 + 1},
+        {{"--holidays"}, 16},
         {{"--monthly"}, 24},
         {{"--events"}, 1},
-        {{"--holidays", "--monthly", "--events"}, 15 + 24 + 1},
+        {{"--holidays", "--monthly", "--events"}, 16 + 24 + 1},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"ics", "2025", "2025"};

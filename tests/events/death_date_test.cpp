@@ -50,26 +50,16 @@ TEST(DeathDate, TypedSolarDays)
         const char* text;
         std::optional<DateValue> day;
     } cases[] = {
-        {"14/4/2025", ymd(2025, 4, 14)},
-        {" 14/04/2025 ", ymd(2025, 4, 14)},
-        {"14.4.2025", ymd(2025, 4, 14)},
-        {"14-4-2025", ymd(2025, 4, 14)},
-        {"2025-04-14", ymd(2025, 4, 14)},
-        {"29/2/2024", ymd(2024, 2, 29)},
-        {"29/2/2025", std::nullopt},
-        {"31/4/2025", std::nullopt},
-        {"0/4/2025", std::nullopt},
-        {"14/13/2025", std::nullopt},
-        {"14/4", std::nullopt},
-        {"14/4/25", std::nullopt},
-        {"14/4/202", std::nullopt},
-        {"14/4/2025/1", std::nullopt},
-        {"14//2025", std::nullopt},
-        {"14/4/20255", std::nullopt},
-        {"a/4/2025", std::nullopt},
-        {"+1/4/2025", std::nullopt},
-        {"14/4-2025", std::nullopt},
-        {"", std::nullopt},
+        {"14/4/2025", ymd(2025, 4, 14)},  {" 14/04/2025 ", ymd(2025, 4, 14)},
+        {"14.4.2025", ymd(2025, 4, 14)},  {"14-4-2025", ymd(2025, 4, 14)},
+        {"2025-04-14", ymd(2025, 4, 14)}, {"29/2/2024", ymd(2024, 2, 29)},
+        {"29/2/2025", std::nullopt},      {"31/4/2025", std::nullopt},
+        {"0/4/2025", std::nullopt},       {"14/13/2025", std::nullopt},
+        {"14/4", std::nullopt},           {"14/4/25", std::nullopt},
+        {"14/4/202", std::nullopt},       {"14/4/2025/1", std::nullopt},
+        {"14//2025", std::nullopt},       {"14/4/20255", std::nullopt},
+        {"a/4/2025", std::nullopt},       {"+1/4/2025", std::nullopt},
+        {"14/4-2025", std::nullopt},      {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(typedSolarDay(c.text), c.day) << c.text;
