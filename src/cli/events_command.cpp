@@ -240,8 +240,8 @@ void add(const CommandInput& input, std::span<const std::string> words)
         return;
     requirePositionals(args, 1, "events add TÊN --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG");
     checkDied(args);
-    if (!args.has("--died") && args.has("--lunar") == args.has("--solar"))
-        throw UsageError{"cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"};
+    if (!args.has("--died") && !args.has("--lunar") && !args.has("--solar"))
+        throw UsageError{"cần một trong ba: --lunar NGÀY THÁNG, --solar NGÀY THÁNG hoặc --died YYYY-MM-DD"};
 
     Event event;
     event.name = trimmed(args.positionals()[0]);

@@ -283,7 +283,7 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "add", "Giỗ \u2066ông\u2069", "--lunar", "1", "1"},
          "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự"},
         {{"events", "add", "X\x01", "--lunar", "1", "1"}, "tên hay ghi chú có ký tự điều khiển hoặc không phải UTF-8"},
-        {{"events", "add", "X"}, "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
+        {{"events", "add", "X"}, "cần một trong ba: --lunar NGÀY THÁNG, --solar NGÀY THÁNG hoặc --died YYYY-MM-DD"},
         {{"events", "add", "X", "--lunar", "1", "1", "--solar", "1", "1"},
          "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
         {{"events", "add", "X", "--lunar", "1"}, "tùy chọn '--lunar' cần 2 giá trị"},
