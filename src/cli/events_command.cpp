@@ -8,6 +8,7 @@
 #include "cli/command_line.h"
 #include "cli/event_session.h"
 #include "cli/json_object.h"
+#include "events/death_date.h"
 #include "events/event_texts.h"
 #include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
@@ -20,7 +21,9 @@ constexpr std::string_view kDetails =
     "                      [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
     "  lichlumo-cli events add TÊN --solar NGÀY THÁNG [--year NĂM] [--kind sinh-nhat|khac]\n"
     "                      [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
-    "  lichlumo-cli events edit MÃ [--name TÊN] [--lunar NGÀY THÁNG [--leap] | --solar NGÀY THÁNG]\n"
+    "  lichlumo-cli events add TÊN --died YYYY-MM-DD [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
+    "  lichlumo-cli events edit MÃ [--name TÊN] [--lunar NGÀY THÁNG [--leap] | --solar NGÀY THÁNG | --died "
+    "YYYY-MM-DD]\n"
     "                      [--year NĂM | --no-year] [--kind ...] [--remind SỐ_NGÀY] [--note GHI_CHÚ]\n"
     "  lichlumo-cli events remove MÃ\n"
     "  lichlumo-cli events holidays [KHÓA on|off]\n"
@@ -28,13 +31,18 @@ constexpr std::string_view kDetails =
     "Ngày giỗ, sinh nhật và các ngày hằng năm của gia đình, lưu trong $XDG_DATA_HOME/lichlumo/events.txt\n"
     "(mặc định ~/.local/share/lichlumo/events.txt).\n"
     "\n"
-    "  events             liệt kê các sự kiện: mã, lần tới, số ngày còn lại, tên\n"
+    "  events             liệt kê các sự kiện: mã, lần tới, số ngày còn lại, tên của lần tới theo\n"
+    "                     phong tục (giỗ đầu, giỗ hết; sinh nhật ghi số tuổi tròn, từ 0 lúc sinh)\n"
     "    --json           mỗi sự kiện một dòng JSON\n"
     "    --from NGÀY      tính lần tới kể từ NGÀY (YYYY-MM-DD) thay vì hôm nay\n"
     "  add TÊN            thêm một sự kiện và in mã của nó\n"
     "    --lunar NGÀY THÁNG  ngày âm lịch; thêm --leap khi ngày gốc ở tháng nhuận\n"
     "    --solar NGÀY THÁNG  ngày dương lịch\n"
-    "    --year NĂM       năm của ngày gốc (1900–2199): lần đầu là chính ngày ấy\n"
+    "    --died YYYY-MM-DD  ngày mất theo dương lịch (như trên giấy chứng tử): lưu thành ngày giỗ\n"
+    "                     âm lịch của ngày ấy, cả tháng nhuận và năm âm lịch; in ra ngày âm lịch ấy\n"
+    "    --year NĂM       năm của ngày gốc (1900–2199), theo lịch của ngày ấy: với --lunar là năm\n"
+    "                     âm lịch (ngày cuối năm âm lịch có thể rơi vào tháng 1, 2 năm dương lịch sau);\n"
+    "                     lần đầu là chính ngày ấy\n"
     "    --kind           gio (ngày giỗ), sinh-nhat (sinh nhật) hoặc khac (mặc định)\n"
     "    --remind SỐ_NGÀY nhắc trước từ 0 đến 30 ngày (mặc định 0: nhắc đúng ngày)\n"
     "    --note GHI_CHÚ   ghi chú\n"
@@ -113,10 +121,12 @@ void list(const CommandInput& input, std::span<const std::string> words)
                 o.text("nextLunar", std::to_string(l.day) + "/" + std::to_string(l.month) + std::string(leapMark(l)) +
                                         "/" + std::to_string(l.year));
                 o.number("daysLeft", daysLeft);
+                o.text("nextName", row.nextName);
             } else {
                 o.null("next");
                 o.null("nextLunar");
                 o.null("daysLeft");
+                o.null("nextName");
             }
             continue;
         }
@@ -126,7 +136,8 @@ void list(const CommandInput& input, std::span<const std::string> words)
                    (daysLeft == 0 ? std::string("hôm nay") : "còn " + std::to_string(daysLeft) + " ngày");
         else
             out += "----------  không còn lần nào trong bảng";
-        out += "  " + e.name + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) + ", " + yearlyDateText(e.date);
+        out += "  " + (row.next ? row.nextName : e.name) + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) +
+               ", " + yearlyDateText(e.date);
         if (e.remindDays > 0)
             out += ", nhắc trước " + std::to_string(e.remindDays) + " ngày";
         out += ")\n";
@@ -151,12 +162,40 @@ std::string eventProblemText(EventProblem problem)
     return {};
 }
 
+// The giỗ of a death on the day given: its lunar date and lunar year.
+YearlyDate diedDate(const std::string& text)
+{
+    const DateValue day = dateArgument(text);
+    const std::optional<YearlyDate> gio = gioDateOfDeath(day);
+    if (!gio)
+        throw UsageError{"ngày mất " + text +
+                         " nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14), không tính được ngày giỗ"};
+    return *gio;
+}
+
+// --died gives a whole lunar date with its year, and a giỗ.
+void checkDied(const CommandArgs& args)
+{
+    if (!args.has("--died"))
+        return;
+    for (const std::string_view other : {"--lunar", "--solar", "--leap", "--year", "--no-year"})
+        if (args.has(other))
+            throw UsageError{"--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng " + std::string(other)};
+    if (args.has("--kind") && args.values("--kind")[0] != kindKey(EventKind::DeathAnniversary))
+        throw UsageError{"--died chỉ dùng cho ngày giỗ (--kind gio)"};
+}
+
 // Fills in what the words give of an event's fields, leaving the others
 // as they are; a new date is whole (--lunar without --leap is not leap).
 void applyFields(const CommandArgs& args, Event& event)
 {
     if (args.has("--lunar") && args.has("--solar"))
         throw UsageError{"cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"};
+    checkDied(args);
+    if (args.has("--died")) {
+        event.date = diedDate(args.values("--died")[0]);
+        event.kind = EventKind::DeathAnniversary;
+    }
     if (args.has("--note"))
         event.note = trimmed(args.values("--note")[0]);
     if (args.has("--lunar") || args.has("--solar")) {
@@ -194,14 +233,15 @@ std::string keepProblem(const Event& event)
 
 void add(const CommandInput& input, std::span<const std::string> words)
 {
-    static constexpr OptionForm kOptions[] = {{"--lunar", 2}, {"--solar", 2},  {"--leap", 0}, {"--year", 1},
-                                              {"--kind", 1},  {"--remind", 1}, {"--note", 1}};
+    static constexpr OptionForm kOptions[] = {{"--lunar", 2}, {"--solar", 2}, {"--died", 1},   {"--leap", 0},
+                                              {"--year", 1},  {"--kind", 1},  {"--remind", 1}, {"--note", 1}};
     const CommandArgs args(words, kOptions);
     if (helped(args, input))
         return;
     requirePositionals(args, 1, "events add TÊN --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG");
-    if (args.has("--lunar") == args.has("--solar"))
-        throw UsageError{"cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"};
+    checkDied(args);
+    if (!args.has("--died") && !args.has("--lunar") && !args.has("--solar"))
+        throw UsageError{"cần một trong ba: --lunar NGÀY THÁNG, --solar NGÀY THÁNG hoặc --died YYYY-MM-DD"};
 
     Event event;
     event.name = trimmed(args.positionals()[0]);
@@ -214,6 +254,9 @@ void add(const CommandInput& input, std::span<const std::string> words)
         event.id = addEvent(file, event, [&] { return static_cast<std::uint32_t>(random()); });
         return true;
     });
+    // The id stays alone on standard output, for scripts.
+    if (args.has("--died"))
+        input.err << deathConversionText(dateArgument(args.values("--died")[0]), event.date) << '\n';
     input.out << event.id << '\n';
 }
 
@@ -221,9 +264,9 @@ void add(const CommandInput& input, std::span<const std::string> words)
 
 void edit(const CommandInput& input, std::span<const std::string> words)
 {
-    static constexpr OptionForm kOptions[] = {{"--name", 1}, {"--lunar", 2},  {"--solar", 2},
-                                              {"--leap", 0}, {"--year", 1},   {"--no-year", 0},
-                                              {"--kind", 1}, {"--remind", 1}, {"--note", 1}};
+    static constexpr OptionForm kOptions[] = {{"--name", 1},   {"--lunar", 2}, {"--solar", 2},   {"--died", 1},
+                                              {"--leap", 0},   {"--year", 1},  {"--no-year", 0}, {"--kind", 1},
+                                              {"--remind", 1}, {"--note", 1}};
     const CommandArgs args(words, kOptions);
     if (helped(args, input))
         return;
@@ -258,6 +301,8 @@ void edit(const CommandInput& input, std::span<const std::string> words)
         throw UsageError{"không có sự kiện mã " + quotedWord(id) + " (xem mã bằng: lichlumo-cli events)"};
     if (!problem.empty())
         throw UsageError{problem};
+    if (args.has("--died"))
+        input.err << deathConversionText(dateArgument(args.values("--died")[0]), wordsOnly.date) << '\n';
 }
 
 // --- events remove ------------------------------------------------------

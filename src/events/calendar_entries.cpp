@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/lunar_table.h"
+#include "events/customs.h"
 #include "events/yearly_rule.h"
 
 namespace lumo {
@@ -15,9 +16,9 @@ struct YearSpan {
     int last;
 };
 
-YearSpan yearsOf(CalendarKind calendar, DateValue first, DateValue last)
+YearSpan yearsOf(bool lunarYears, DateValue first, DateValue last)
 {
-    const int from = std::max(kFirstEventYear, first.year() - (calendar == CalendarKind::Lunar ? 1 : 0));
+    const int from = std::max(kFirstEventYear, first.year() - (lunarYears ? 1 : 0));
     return {from, std::min(kLastEventYear, last.year())};
 }
 
@@ -75,8 +76,13 @@ void addHoliday(Collector& out, const Holiday& holiday, int year)
         entry->name = std::move(name);
         entry->holiday = true;
     };
-    if (holiday.calendar == CalendarKind::Solar) {
+    if (holiday.calendar == HolidayCalendar::Solar) {
         if (const auto day = occurrenceIn({CalendarKind::Solar, holiday.day, holiday.month, false, {}}, year))
+            fill(out.add(*day), uidOf("holiday", holiday.key, year), std::string(holiday.name));
+        return;
+    }
+    if (holiday.calendar == HolidayCalendar::SolarTerm) {
+        if (const std::optional<DateValue> day = solarTermDay(holiday.day, year))
             fill(out.add(*day), uidOf("holiday", holiday.key, year), std::string(holiday.name));
         return;
     }
@@ -106,30 +112,31 @@ void addHoliday(Collector& out, const Holiday& holiday, int year)
 std::vector<CalendarEntry> calendarEntries(const std::vector<Event>& events, const HolidaySwitches& switches,
                                            EntrySelection selection, DateValue first, DateValue last)
 {
-    // About: Tết's three days and twelve other holidays, 25 monthly days,
+    // About: Tết's three days and thirteen other holidays, 25 monthly days,
     // one day an event.
     Collector out(first, last,
-                  (selection.holidays ? 15u : 0u) + (selection.monthly ? 25u : 0u) +
+                  (selection.holidays ? 16u : 0u) + (selection.monthly ? 25u : 0u) +
                       (selection.events ? events.size() : 0));
     for (const Holiday& holiday : builtInHolidays()) {
         const bool monthly = holiday.month == 0;
         if (monthly ? !selection.monthly : !(selection.holidays && switches.isOn(holiday.key)))
             continue;
-        const YearSpan years = yearsOf(holiday.calendar, first, last);
+        const YearSpan years = yearsOf(holiday.calendar == HolidayCalendar::Lunar, first, last);
         for (int year = years.first; year <= years.last; ++year)
             addHoliday(out, holiday, year);
     }
     if (selection.events) {
         for (const Event& event : events) {
-            const YearSpan years = yearsOf(event.date.calendar, first, last);
+            const YearSpan years = yearsOf(event.date.calendar == CalendarKind::Lunar, first, last);
             for (int year = years.first; year <= years.last; ++year) {
-                const std::optional<DateValue> day = occurrenceIn(event.date, year);
+                const std::optional<DateValue> day =
+                    isKeptIn(event, year) ? occurrenceIn(event.date, year) : std::nullopt;
                 CalendarEntry* entry = day ? out.add(*day) : nullptr;
                 if (!entry)
                     continue;
                 entry->uid = uidOf("event", event.id, year);
                 entry->source = event.id;
-                entry->name = event.name;
+                entry->name = occurrenceName(event, year);
                 entry->note = event.note;
                 entry->remindDays = event.remindDays;
             }

@@ -16,7 +16,7 @@ struct CalendarEntry {
     LunarDate lunarDay;
     std::string uid;    // the same for the same event or holiday and year
     std::string source; // the event's id or the holiday's key
-    std::string name;
+    std::string name;   // an event's by the family's customs (occurrenceName)
     std::string note;
     int remindDays = 0;
     bool holiday = false;
@@ -31,7 +31,8 @@ struct EntrySelection {
 };
 
 // Every occurrence whose solar day lies in first..last, by day, holidays
-// before events, then in list order.
+// before events, then in list order; a giỗ's death itself is none
+// (isKeptIn).
 std::vector<CalendarEntry> calendarEntries(const std::vector<Event>& events, const HolidaySwitches& switches,
                                            EntrySelection selection, DateValue first, DateValue last);
 

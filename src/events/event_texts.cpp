@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calendar/lunar_table.h"
+#include "calendar/solar_terms.h"
 #include "calendar/stem_branch.h"
 #include "shell/vietnamese_text.h"
 
@@ -17,6 +18,11 @@ std::string dayMonth(int day, int month)
 std::string calendarName(CalendarKind calendar)
 {
     return calendar == CalendarKind::Lunar ? " âm lịch" : " dương lịch";
+}
+
+std::string calendarName(HolidayCalendar calendar)
+{
+    return calendarName(calendar == HolidayCalendar::Lunar ? CalendarKind::Lunar : CalendarKind::Solar);
 }
 
 } // namespace
@@ -34,6 +40,9 @@ std::string yearlyDateText(const YearlyDate& date)
 
 std::string holidayDateText(const Holiday& holiday)
 {
+    if (holiday.calendar == HolidayCalendar::SolarTerm)
+        return "ngày tiết " + vniToUtf8(termNames[static_cast<std::size_t>(holiday.day)]) + ", đầu tháng " +
+               std::to_string(holiday.month) + " dương lịch";
     if (holiday.month == 0)
         return "ngày " + std::to_string(holiday.day) + " mọi tháng âm lịch, cả tháng nhuận";
     if (holiday.day == 0)

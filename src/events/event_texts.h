@@ -17,7 +17,8 @@ namespace lumo {
 std::string yearlyDateText(const YearlyDate& date);
 
 // "1/1 âm lịch, 3 ngày", "ngày cuối tháng 12 âm lịch", "2/9 dương lịch",
-// "ngày 15 mọi tháng âm lịch, cả tháng nhuận".
+// "ngày 15 mọi tháng âm lịch, cả tháng nhuận", "ngày tiết Thanh Minh, đầu
+// tháng 4 dương lịch".
 std::string holidayDateText(const Holiday& holiday);
 
 // "Thứ Hai 14/4/2025", "Chủ Nhật 13/12/2026".

@@ -2,13 +2,16 @@
 
 #include <array>
 
+#include "calendar/solar_terms.h"
+#include "events/yearly_rule.h"
+
 namespace lumo {
 namespace {
 
-using enum CalendarKind;
+using enum HolidayCalendar;
 
 // clang-format off
-constexpr std::array<Holiday, 15> kHolidays = {{
+constexpr std::array<Holiday, 16> kHolidays = {{
     {"tet-nguyen-dan",   "Tết Nguyên Đán",            Lunar, 1,  1,  3, true},
     {"ram-thang-gieng",  "Rằm tháng Giêng",           Lunar, 15, 1,  1, true},
     {"gio-to-hung-vuong","Giỗ Tổ Hùng Vương",         Lunar, 10, 3,  1, true},
@@ -22,6 +25,7 @@ constexpr std::array<Holiday, 15> kHolidays = {{
     {"giai-phong",       "Ngày Giải phóng miền Nam",  Solar, 30, 4,  1, true},
     {"lao-dong",         "Ngày Quốc tế Lao động",     Solar, 1,  5,  1, true},
     {"quoc-khanh",       "Quốc khánh",                Solar, 2,  9,  1, true},
+    {"thanh-minh",       "Tết Thanh Minh",            SolarTerm, 6, 4, 1, true},
     {"mung-mot",         "Mùng một",                  Lunar, 1,  0,  1, false},
     {"ram",              "Rằm",                       Lunar, 15, 0,  1, false},
 }};
@@ -74,6 +78,13 @@ std::string holidayDayName(const Holiday& holiday, int lunarMonth, bool leap)
             name += " nhuận";
     }
     return name;
+}
+
+std::optional<DateValue> solarTermDay(int term, int year)
+{
+    if (year < kFirstEventYear || year > kLastEventYear)
+        return std::nullopt;
+    return DateValue::fromYmd(year, term / 2 + 1, STerm(year, term)).addDays(-1);
 }
 
 std::string_view lunarMonthName(int month)

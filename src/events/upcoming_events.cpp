@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/customs.h"
+
 namespace lumo {
 
 std::vector<UpcomingEvent> upcomingEvents(const std::vector<Event>& events, DateValue today)
@@ -9,9 +11,11 @@ std::vector<UpcomingEvent> upcomingEvents(const std::vector<Event>& events, Date
     std::vector<UpcomingEvent> rows;
     rows.reserve(events.size());
     for (const Event& e : events) {
-        UpcomingEvent row{&e, nextOccurrence(e.date, today), 0};
-        if (row.next)
+        UpcomingEvent row{&e, nextKeptOccurrence(e, today), 0, {}};
+        if (row.next) {
             row.daysLeft = row.next->day.dayNumber() - today.dayNumber();
+            row.nextName = occurrenceName(e, row.next->year);
+        }
         rows.push_back(row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const UpcomingEvent& a, const UpcomingEvent& b) {

@@ -64,7 +64,8 @@ TEST_F(EventsCli, AddListRemove)
               (std::vector<std::string>{
                   gio + "  2025-04-07  còn 37 ngày  Giỗ ông nội  (Ngày giỗ, 10/3 âm lịch, năm 1985, nhắc trước 3 ngày)",
                   solar + "  2026-02-28  còn 364 ngày  Ngày cưới  (Ngày dương lịch hằng năm, 29/2 dương lịch)",
-                  leap + "  2026-03-19  còn 383 ngày  Sinh nhật mẹ  (Sinh nhật âm lịch, 1/2 nhuận âm lịch, năm 2004)",
+                  leap + "  2026-03-19  còn 383 ngày  Sinh nhật mẹ (22 tuổi)  (Sinh nhật âm lịch, 1/2 nhuận âm lịch, "
+                         "năm 2004)",
               }));
 
     r = run({"events", "--json", "--from", "2025-04-07"});
@@ -73,7 +74,7 @@ TEST_F(EventsCli, AddListRemove)
     EXPECT_EQ(json[0], "{\"id\":\"" + gio +
                            "\",\"name\":\"Giỗ ông nội\",\"kind\":\"gio\",\"calendar\":\"lunar\",\"day\":10,\"month\":3,"
                            "\"leap\":false,\"year\":1985,\"remind\":3,\"note\":\"Nhà bác cả\",\"next\":\"2025-04-07\","
-                           "\"nextLunar\":\"10/3/2025\",\"daysLeft\":0}");
+                           "\"nextLunar\":\"10/3/2025\",\"daysLeft\":0,\"nextName\":\"Giỗ ông nội\"}");
     EXPECT_NE(json[2].find("\"kind\":\"sinh-nhat\",\"calendar\":\"lunar\",\"day\":1,\"month\":2,\"leap\":true"),
               std::string::npos);
     EXPECT_NE(json[1].find("\"kind\":\"khac\",\"calendar\":\"solar\""), std::string::npos);
@@ -87,6 +88,62 @@ TEST_F(EventsCli, AddListRemove)
     r = run({"events", "remove", leap});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "lichlumo-cli: không có sự kiện mã '" + leap + "' (xem mã bằng: lichlumo-cli events)\n");
+}
+
+// A death's solar day is kept as the lunar date of that day with its lunar
+// year; the conversion is told beside the id, which stays alone on standard
+// output.
+TEST_F(EventsCli, AddByTheDayOfDeath)
+{
+    const struct {
+        const char* died;
+        const char* told;
+        const char* kept; // the lines of the file's entry after kind
+    } cases[] = {
+        {"2025-04-14", "Mất ngày 14/4/2025 dương lịch, tức 17/3 Ất Tị âm lịch", "lunar = 17/3\nyear = 2025\n"},
+        {"2023-03-22", "Mất ngày 22/3/2023 dương lịch, tức 1/2 nhuận Quý Mão âm lịch",
+         "lunar = 1/2 leap\nyear = 2023\n"},
+        {"2025-01-28", "Mất ngày 28/1/2025 dương lịch, tức 29/12 Giáp Thìn âm lịch", "lunar = 29/12\nyear = 2024\n"},
+        {"1900-01-31", "Mất ngày 31/1/1900 dương lịch, tức 1/1 Canh Tý âm lịch", "lunar = 1/1\nyear = 1900\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = run({"events", "add", "Giỗ ông", "--died", c.died, "--remind", "2"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, std::string(c.told) + "\n");
+        ASSERT_EQ(r.out.size(), 9u) << r.out;
+        const std::string id = r.out.substr(0, 8);
+        EXPECT_NE(slurp(file()).find("[event " + id + "]\nname = Giỗ ông\nkind = gio\n" + c.kept + "remind = 2\n"),
+                  std::string::npos)
+            << slurp(file());
+    }
+
+    // An edit by the day of death makes the event a giỗ of that day.
+    const std::string id = add({"Ông", "--solar", "1", "5", "--year", "1950", "--kind", "sinh-nhat"});
+    const CliRun r = run({"events", "edit", id, "--died", "2020-05-23"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "Mất ngày 23/5/2020 dương lịch, tức 1/4 nhuận Canh Tý âm lịch\n");
+    EXPECT_NE(slurp(file()).find("[event " + id + "]\nname = Ông\nkind = gio\nlunar = 1/4 leap\nyear = 2020\n"),
+              std::string::npos)
+        << slurp(file());
+}
+
+// The list and the .ics name each occurrence by the family's customs; the
+// death itself is no giỗ.
+TEST_F(EventsCli, CustomsByYear)
+{
+    const std::string gio = add({"Giỗ bà", "--died", "2025-04-14"});
+    const std::string birthday = add({"Sinh nhật mẹ", "--solar", "8", "4", "--year", "1955", "--kind", "sinh-nhat"});
+    EXPECT_EQ(lines(run({"events", "--from", "2025-04-01"}).out),
+              (std::vector<std::string>{
+                  birthday + "  2025-04-08  còn 7 ngày  Sinh nhật mẹ (70 tuổi)  (Sinh nhật, 8/4 dương lịch, năm 1955)",
+                  gio + "  2026-05-03  còn 397 ngày  Giỗ bà (giỗ đầu)  (Ngày giỗ, 17/3 âm lịch, năm 2025)",
+              }));
+    std::vector<std::string> summaries;
+    for (const std::string& line : lines(run({"ics", "2025", "2028", "--events"}).out))
+        if (line.starts_with("SUMMARY:Giỗ"))
+            summaries.push_back(line);
+    EXPECT_EQ(summaries, (std::vector<std::string>{"SUMMARY:Giỗ bà (giỗ đầu)\r", "SUMMARY:Giỗ bà (giỗ hết)\r",
+                                                   "SUMMARY:Giỗ bà\r"}));
 }
 
 // An edit changes only the fields given, in place: the same id, so the
@@ -158,6 +215,10 @@ TEST_F(EventsCli, BadEditsChangeNothing)
         {{gio, "--year", "2004", "--lunar", "1", "3", "--leap"},
          "năm 2004 âm lịch không có tháng 3 nhuận (năm ấy nhuận tháng 2)"},
         {{gio, "--leap"}, "--leap chỉ dùng với --lunar"},
+        {{gio, "--died", "2025-04-14", "--no-year"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --no-year"},
+        {{gio, "--died", "1899-12-31"},
+         "ngày mất 1899-12-31 nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14), không tính được ngày giỗ"},
         {{gio, "--remind", "31"}, "--remind cần số ngày từ 0 đến 30"},
         {{gio, "--kind", "cuoi"}, "--kind cần gio, sinh-nhat hoặc khac, không phải 'cuoi'"},
         {{gio, "--lunar", "x", "1"}, "NGÀY phải là một số nguyên, không phải 'x'"},
@@ -222,10 +283,24 @@ TEST_F(EventsCli, BadRequestsChangeNothing)
         {{"events", "add", "Giỗ \u2066ông\u2069", "--lunar", "1", "1"},
          "tên có ký tự điều khiển hướng chữ (như U+202E, U+200F), làm chữ hiện sai thứ tự"},
         {{"events", "add", "X\x01", "--lunar", "1", "1"}, "tên hay ghi chú có ký tự điều khiển hoặc không phải UTF-8"},
-        {{"events", "add", "X"}, "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
+        {{"events", "add", "X"}, "cần một trong ba: --lunar NGÀY THÁNG, --solar NGÀY THÁNG hoặc --died YYYY-MM-DD"},
         {{"events", "add", "X", "--lunar", "1", "1", "--solar", "1", "1"},
          "cần một trong hai: --lunar NGÀY THÁNG hoặc --solar NGÀY THÁNG"},
         {{"events", "add", "X", "--lunar", "1"}, "tùy chọn '--lunar' cần 2 giá trị"},
+        {{"events", "add", "X", "--died", "1900-01-30"},
+         "ngày mất 1900-01-30 nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14), không tính được ngày giỗ"},
+        {{"events", "add", "X", "--died", "2200-02-15"},
+         "ngày mất 2200-02-15 nằm ngoài bảng âm lịch (1900-01-31 đến 2200-02-14), không tính được ngày giỗ"},
+        {{"events", "add", "X", "--died", "2025-02-29"}, "ngày không hợp lệ '2025-02-29' (dạng YYYY-MM-DD)"},
+        {{"events", "add", "X", "--died", "14/4/2025"}, "ngày không hợp lệ '14/4/2025' (dạng YYYY-MM-DD)"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--lunar", "1", "1"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --lunar"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--year", "2025"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --year"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--leap"},
+         "--died đã cho cả ngày lẫn năm âm lịch, không dùng cùng --leap"},
+        {{"events", "add", "X", "--died", "2025-04-14", "--kind", "sinh-nhat"},
+         "--died chỉ dùng cho ngày giỗ (--kind gio)"},
         {{"events", "add", "X", "--lunar", "1", "1", "--year", "1990", "--year", "1991"},
          "tùy chọn '--year' chỉ được cho một lần"},
         {{"events", "add", "X", "Y", "--lunar", "1", "1"},
@@ -342,15 +417,23 @@ TEST_F(EventsCli, TwoWritersLoseNothing)
 TEST_F(EventsCli, HolidaySwitches)
 {
     CliRun r = run({"events", "holidays"});
-    EXPECT_EQ(lines(r.out).size(), 15u);
+    EXPECT_EQ(lines(r.out).size(), 16u);
     EXPECT_EQ(lines(r.out)[3], "phat-dan          bật  Phật Đản (15/4 âm lịch)");
-    EXPECT_EQ(lines(r.out)[14], "ram               tắt  Rằm (ngày 15 mọi tháng âm lịch, cả tháng nhuận)");
+    EXPECT_EQ(lines(r.out)[13], "thanh-minh        bật  Tết Thanh Minh (ngày tiết Thanh Minh, đầu tháng 4 dương lịch)");
+    EXPECT_EQ(lines(r.out)[15], "ram               tắt  Rằm (ngày 15 mọi tháng âm lịch, cả tháng nhuận)");
 
     EXPECT_EQ(count(run({"ics", "2025", "2025", "--holidays"}).out, "SUMMARY:Phật Đản\r\n"), 1u);
     EXPECT_EQ(run({"events", "holidays", "phat-dan", "off"}).status, 0);
     EXPECT_EQ(lines(run({"events", "holidays"}).out)[3], "phat-dan          tắt  Phật Đản (15/4 âm lịch)");
     EXPECT_EQ(count(run({"ics", "2025", "2025", "--holidays"}).out, "SUMMARY:Phật Đản\r\n"), 0u);
     EXPECT_NE(slurp(file()).find("[holidays]\nphat-dan = off\n"), std::string::npos);
+
+    // A holiday added to the program reaches a user's file that switched
+    // others, and its own switch is kept like theirs.
+    EXPECT_NE(run({"ics", "2026", "2026", "--holidays"}).out.find("SUMMARY:Tết Thanh Minh\r\n"), std::string::npos);
+    EXPECT_EQ(run({"events", "holidays", "thanh-minh", "off"}).status, 0);
+    EXPECT_EQ(run({"ics", "2026", "2026", "--holidays"}).out.find("Thanh Minh"), std::string::npos);
+    EXPECT_NE(slurp(file()).find("[holidays]\nphat-dan = off\nthanh-minh = off\n"), std::string::npos);
 }
 
 TEST_F(EventsCli, IcsSelections)
@@ -360,13 +443,13 @@ TEST_F(EventsCli, IcsSelections)
         std::vector<std::string> flags;
         std::size_t events;
     };
-    // 2025: 15 holiday days, 24 mùng một and rằm, one giỗ.
+    // 2025: 16 holiday days, 24 mùng một and rằm, one giỗ.
     const Case cases[] = {
-        {{}, 15 + 1},
-        {{"--holidays"}, 15},
+        {{}, 16 + 1},
+        {{"--holidays"}, 16},
         {{"--monthly"}, 24},
         {{"--events"}, 1},
-        {{"--holidays", "--monthly", "--events"}, 15 + 24 + 1},
+        {{"--holidays", "--monthly", "--events"}, 16 + 24 + 1},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"ics", "2025", "2025"};

@@ -4,6 +4,7 @@ events instead of adding copies."""
 
 import datetime
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -87,7 +88,7 @@ def test_each_event_on_its_day():
     got = sorted(set(got))  # a range end may repeat a day
     assert got == want, f"khal shows {len(got)}, the file holds {len(want)}: " + ", ".join(
         f"{g} / {w}" for g, w in zip(got, want) if g != w)
-    for day in [("2025-04-07", "Giỗ ông nội"), ("2025-02-28", "Sinh nhật mẹ"), ("2025-02-28", "Ngày cưới, kỷ niệm; 10 năm"),
+    for day in [("2025-04-07", "Giỗ ông nội"), ("2025-02-28", "Sinh nhật mẹ (21 tuổi)"), ("2025-02-28", "Ngày cưới, kỷ niệm; 10 năm"),
                 ("2024-02-29", "Ngày cưới, kỷ niệm; 10 năm"), ("2025-01-29", "Tết Nguyên Đán")]:
         assert day in got, day
 
@@ -103,11 +104,12 @@ def test_alarms_after_import():
         with open(os.path.join(calendar, file)) as f:
             event = Event.fromString(f.read(), locale={"default_timezone": tz, "local_timezone": tz})
         offsets = sorted(delta for delta, _ in event.alarms)
-        if event.summary not in families:
+        family = re.sub(r" \(\d+ tuổi\)$", "", event.summary)  # the age of each year
+        if family not in families:
             assert offsets == [], (event.summary, offsets)
             continue
-        seen.add(event.summary)
-        days = reminds.get(event.summary, 0)
+        seen.add(family)
+        days = reminds.get(family, 0)
         at = datetime.timedelta(hours=8)
         assert offsets == sorted([at] + ([at - datetime.timedelta(days=days)] if days else [])), (event.summary, offsets)
     assert seen == families, seen

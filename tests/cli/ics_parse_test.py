@@ -18,7 +18,8 @@ LEAP = cli.add("Sinh nhật mẹ (tháng nhuận)", "--lunar", "1", "2", "--leap
                "--kind", "sinh-nhat", "--remind", "30")
 LAST = cli.add("Giỗ cụ cuối năm", "--lunar", "30", "12", "--kind", "gio")
 FEB29 = cli.add("Sinh nhật Lan " + "🎉 dài " * 12, "--solar", "29", "2", "--kind", "sinh-nhat")
-REMINDS = {GIO: 3, LEAP: 30, LAST: 0, FEB29: 0}
+DIED = cli.add("Giỗ bà", "--died", "2004-04-14")
+REMINDS = {GIO: 3, LEAP: 30, LAST: 0, FEB29: 0, DIED: 0}
 
 ICS = cli.run("ics", "2003", "2006")
 CAL = icalendar.Calendar.from_ical(ICS)
@@ -65,6 +66,16 @@ def test_texts():
     assert str(feb[0]["SUMMARY"]) == "Sinh nhật Lan " + "🎉 dài " * 11 + "🎉 dài"
 
 
+def test_names_by_the_customs():
+    def summaries(uid_part):
+        return [(e.decoded("DTSTART").year, str(e["SUMMARY"])) for e in sorted(
+            (e for e in EVENTS if uid_part in str(e["UID"])), key=lambda e: e.decoded("DTSTART"))]
+    # No giỗ on the death itself; the first and the second after it are named.
+    assert summaries(DIED) == [(2005, "Giỗ bà (giỗ đầu)"), (2006, "Giỗ bà (giỗ hết)")], summaries(DIED)
+    assert summaries(LEAP) == [(2004, "Sinh nhật mẹ (tháng nhuận)"), (2005, "Sinh nhật mẹ (tháng nhuận) (1 tuổi)"),
+                               (2006, "Sinh nhật mẹ (tháng nhuận) (2 tuổi)")], summaries(LEAP)
+
+
 def test_rule_set():
     # 10/3 every year; the leap second month of 2004 itself, then the regular one;
     # day 30 of month 12 on the month's last day; 29 February on the 28th.
@@ -87,6 +98,12 @@ def test_holidays():
     for name in ["Giao thừa", "Ông Công Ông Táo", "Quốc khánh", "Ngày Giải phóng miền Nam", "Tết Trung Thu"]:
         assert name in names, name
     assert not any(n.startswith("Rằm tháng") and n != "Rằm tháng Giêng" for n in names), "rằm without --monthly"
+    # Thanh Minh on the day the almanac names its term, once a year.
+    thanh_minh = [e for e in EVENTS if str(e["SUMMARY"]) == "Tết Thanh Minh"]
+    assert [e.decoded("DTSTART").year for e in thanh_minh] == [2003, 2004, 2005, 2006]
+    for e in thanh_minh:
+        assert DUMP[e.decoded("DTSTART").isoformat()]["term"] == "Thanh Minh", e.decoded("DTSTART")
+        assert str(e["UID"]) == f"holiday-thanh-minh-{e.decoded('DTSTART').year}@lichlumo"
 
 
 def alarm_offsets(events):
@@ -131,5 +148,5 @@ def test_monthly_only():
 
 
 sys.exit(run_checks([test_calendar, test_every_event_is_one_whole_day, test_description_holds_the_days_lunar_date,
-                     test_texts, test_rule_set, test_holidays, test_alarms, test_alarm_hour,
+                     test_texts, test_names_by_the_customs, test_rule_set, test_holidays, test_alarms, test_alarm_hour,
                      test_monthly_only]))

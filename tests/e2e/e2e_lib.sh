@@ -46,7 +46,7 @@ e2e_setup() {
   {
     printf 'lichlumo-events 1\n[holidays]\n'
     for key in tet-nguyen-dan ram-thang-gieng gio-to-hung-vuong phat-dan doan-ngo vu-lan trung-thu \
-      ong-cong-ong-tao giao-thua tet-duong-lich giai-phong lao-dong quoc-khanh; do
+      ong-cong-ong-tao giao-thua tet-duong-lich giai-phong lao-dong quoc-khanh thanh-minh; do
       printf '%s = off\n' "$key"
     done
   } >"$XDG_DATA_HOME/lichlumo/events.txt"

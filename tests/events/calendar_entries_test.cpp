@@ -5,6 +5,7 @@
 #include <set>
 
 #include "calendar/lunar_table.h"
+#include "calendar/solar_terms.h"
 
 using namespace lumo;
 
@@ -43,6 +44,7 @@ TEST(CalendarEntries, HolidaysOf2025)
         {"2025-01-30", "Tết Nguyên Đán"},
         {"2025-01-31", "Tết Nguyên Đán"},
         {"2025-02-12", "Rằm tháng Giêng"},
+        {"2025-04-04", "Tết Thanh Minh"},
         {"2025-04-07", "Giỗ Tổ Hùng Vương"},
         {"2025-04-30", "Ngày Giải phóng miền Nam"},
         {"2025-05-01", "Ngày Quốc tế Lao động"},
@@ -53,6 +55,44 @@ TEST(CalendarEntries, HolidaysOf2025)
         {"2025-10-06", "Tết Trung Thu"},
     };
     EXPECT_EQ(namesAndDays(holidaysOf(2025)), expected);
+}
+
+// Thanh Minh falls on the day the almanac names the term Thanh Minh, which
+// moves with the years: in every year of the table it lies in 3..5 April
+// (the mean-motion terms run about half a day late, and the almanac names a
+// term the day before its STerm day), with one UID a year.
+TEST(CalendarEntries, ThanhMinhOnTheDayOfItsTerm)
+{
+    const struct {
+        int year;
+        DateValue day;
+    } known[] = {
+        {2024, ymd(2024, 4, 4)}, {2025, ymd(2025, 4, 4)},
+        {2026, ymd(2026, 4, 4)}, // by the sun 5 April at UTC+7; the almanac's terms say the 4th
+        {1900, ymd(1900, 4, 5)}, {2036, ymd(2036, 4, 3)},
+        {2199, ymd(2199, 4, 4)},
+    };
+    for (const auto& k : known)
+        EXPECT_EQ(solarTermDay(6, k.year), k.day) << k.year;
+    EXPECT_EQ(solarTermDay(6, 1899), std::nullopt);
+    EXPECT_EQ(solarTermDay(6, 2200), std::nullopt);
+
+    HolidaySwitches onlyThanhMinh;
+    for (const Holiday& h : builtInHolidays())
+        onlyThanhMinh.set(h.key, h.key == "thanh-minh");
+    const std::vector<CalendarEntry> entries =
+        calendarEntries({}, onlyThanhMinh, {true, false, false}, ymd(1900, 1, 1), ymd(2199, 12, 31));
+    ASSERT_EQ(entries.size(), 300u);
+    std::set<std::string> uids;
+    for (const CalendarEntry& e : entries) {
+        const CivilDate c = e.day.civil();
+        EXPECT_EQ(TIETKHI(e.day), "Thanh Minh") << e.day.isoDate();
+        EXPECT_TRUE(c.month == 4 && c.day >= 3 && c.day <= 5) << e.day.isoDate();
+        EXPECT_EQ(e.uid, "holiday-thanh-minh-" + std::to_string(c.year) + "@lichlumo");
+        EXPECT_EQ(e.name, "Tết Thanh Minh");
+        uids.insert(e.uid);
+    }
+    EXPECT_EQ(uids.size(), 300u);
 }
 
 // Giao thừa is the last day of lunar month 12, the 29th or the 30th.
@@ -105,7 +145,7 @@ TEST(CalendarEntries, SwitchesTurnHolidaysOff)
     switches.set("quoc-khanh", false);
     for (const CalendarEntry& e : holidaysOf(2025, {true, false, false}, switches))
         EXPECT_TRUE(e.source != "tet-nguyen-dan" && e.source != "quoc-khanh") << e.name;
-    EXPECT_EQ(holidaysOf(2025, {true, false, false}, switches).size(), 15u - 3 - 1);
+    EXPECT_EQ(holidaysOf(2025, {true, false, false}, switches).size(), 16u - 3 - 1);
     EXPECT_FALSE(switches.isOn("tet-nguyen-dan"));
     EXPECT_TRUE(switches.isOn("vu-lan"));
     EXPECT_FALSE(switches.isOn("ram"));
@@ -127,7 +167,7 @@ TEST(CalendarEntries, EventsBesideHolidays)
         calendarEntries(events, {}, {true, false, true}, ymd(2025, 1, 29), ymd(2025, 3, 1));
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"2025-01-29", "Tết Nguyên Đán"}, {"2025-01-29", "Giỗ ông nội"},     {"2025-01-30", "Tết Nguyên Đán"},
-        {"2025-01-31", "Tết Nguyên Đán"}, {"2025-02-12", "Rằm tháng Giêng"}, {"2025-02-28", "Sinh nhật Lan"},
+        {"2025-01-31", "Tết Nguyên Đán"}, {"2025-02-12", "Rằm tháng Giêng"}, {"2025-02-28", "Sinh nhật Lan (25 tuổi)"},
     };
     EXPECT_EQ(namesAndDays(entries), expected);
     EXPECT_EQ(entries[1].uid, "event-0000000a-2025@lichlumo");

@@ -17,6 +17,7 @@ TEST(EventTexts, HolidayDates)
     EXPECT_EQ(holidayDateText(*holidayOfKey("giao-thua")), "ngày cuối tháng 12 âm lịch");
     EXPECT_EQ(holidayDateText(*holidayOfKey("quoc-khanh")), "2/9 dương lịch");
     EXPECT_EQ(holidayDateText(*holidayOfKey("ram")), "ngày 15 mọi tháng âm lịch, cả tháng nhuận");
+    EXPECT_EQ(holidayDateText(*holidayOfKey("thanh-minh")), "ngày tiết Thanh Minh, đầu tháng 4 dương lịch");
 }
 
 // Every weekday once, across a month and a year boundary, and the first

@@ -23,8 +23,8 @@ DateValue ymd(int y, int m, int d)
     return DateValue::fromYmd(y, m, d);
 }
 
-// Both giỗ fall on 7 April 2025 (10/3 lunar); Giỗ Tổ, that day too, is
-// switched off to keep the notices short.
+// Both giỗ fall on 7 April 2025 (10/3 lunar); Giỗ Tổ, that day too, and
+// Thanh Minh, on 4 April, are switched off to keep the notices short.
 struct Keeper : ::testing::Test {
     TempFolder temp;
     PosixFileSystem files;
@@ -40,6 +40,7 @@ struct Keeper : ::testing::Test {
                 {"00000002", "Giỗ bà", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, {}}, 0, ""},
             };
             file.switches.set("gio-to-hung-vuong", false);
+            file.switches.set("thanh-minh", false);
             return true;
         });
     }

@@ -11,7 +11,7 @@ DateValue ymd(int y, int m, int d)
     return DateValue::fromYmd(y, m, d);
 }
 
-// Giỗ Tổ 2025 falls on 7 April 2025 (10/3 lunar).
+// Giỗ Tổ 2025 falls on 7 April 2025 (10/3 lunar), Thanh Minh on 4 April.
 const std::vector<Event> kEvents = {
     {"00000001", "Giỗ ông", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, {}}, 3, "Nhà bác cả"},
     {"00000002", "Giỗ bà", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, {}}, 0, ""},
@@ -39,7 +39,7 @@ TEST(Reminders, OncePerOccurrence)
     using Lines = std::vector<std::string>;
     std::set<std::string> shown;
     EXPECT_EQ(showDue(ymd(2025, 4, 3), shown), Lines{});
-    EXPECT_EQ(showDue(ymd(2025, 4, 4), shown), (Lines{"1: Sinh nhật Lan", "3: Giỗ ông"}));
+    EXPECT_EQ(showDue(ymd(2025, 4, 4), shown), (Lines{"0: Tết Thanh Minh", "1: Sinh nhật Lan", "3: Giỗ ông"}));
     EXPECT_EQ(showDue(ymd(2025, 4, 4), shown), Lines{}); // a restart repeats nothing
     EXPECT_EQ(showDue(ymd(2025, 4, 5), shown), Lines{"0: Sinh nhật Lan"});
     EXPECT_EQ(showDue(ymd(2025, 4, 6), shown), Lines{});
@@ -66,16 +66,28 @@ TEST(Reminders, MissedOnesComeAtTheNextStart)
 TEST(Reminders, Texts)
 {
     const std::vector<ReminderNotice> ahead = dueReminders(kEvents, {}, ymd(2025, 4, 4), {});
-    ASSERT_EQ(ahead.size(), 2u);
-    EXPECT_EQ(ahead[0].title, "Ngày mai: Sinh nhật Lan");
-    EXPECT_EQ(ahead[1].title, "Còn 3 ngày nữa: Giỗ ông");
-    EXPECT_EQ(ahead[1].body, "07/04/2025, Ngày 10 tháng 3 âm lịch\nGiỗ ông: Nhà bác cả");
+    ASSERT_EQ(ahead.size(), 3u);
+    EXPECT_EQ(ahead[0].title, "Hôm nay: Tết Thanh Minh");
+    EXPECT_EQ(ahead[0].body, "04/04/2025, Ngày 7 tháng 3 âm lịch");
+    EXPECT_EQ(ahead[1].title, "Ngày mai: Sinh nhật Lan");
+    EXPECT_EQ(ahead[2].title, "Còn 3 ngày nữa: Giỗ ông");
+    EXPECT_EQ(ahead[2].body, "07/04/2025, Ngày 10 tháng 3 âm lịch\nGiỗ ông: Nhà bác cả");
 
     HolidaySwitches switches;
     switches.set("gio-to-hung-vuong", false);
     const std::vector<ReminderNotice> day = dueReminders(kEvents, switches, ymd(2025, 4, 7), {});
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0].title, "Hôm nay: Giỗ ông, Giỗ bà");
+
+    // The family's customs name the day: the first giỗ after the death, an age.
+    const std::vector<Event> withYears = {
+        {"00000004", "Giỗ ông", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, 2024}, 1, ""},
+        {"00000005", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 8, 4, false, 1955}, 0, ""},
+    };
+    const std::vector<ReminderNotice> customs = dueReminders(withYears, switches, ymd(2025, 4, 6), {});
+    ASSERT_EQ(customs.size(), 1u);
+    EXPECT_EQ(customs[0].title, "Ngày mai: Giỗ ông (giỗ đầu)");
+    EXPECT_EQ(dueReminders(withYears, switches, ymd(2025, 4, 8), {}).at(0).title, "Hôm nay: Sinh nhật Lan (70 tuổi)");
 
     switches.set("ram", true); // 12 April 2025 is 15/3
     EXPECT_EQ(dueReminders({}, switches, ymd(2025, 4, 12), {}).at(0).title, "Hôm nay: Rằm tháng Ba");

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "events/death_date.h"
 #include "events/qt/window_title.h"
 #include "shell/qt/uni_msg_box.h"
 
@@ -80,6 +81,12 @@ void EventEditor::createFields()
     for (const EventKind kind : kKinds)
         m_kind->addItem(kindCaption(kind), static_cast<int>(kind));
 
+    m_died = new QLineEdit(this);
+    m_died->setPlaceholderText(QStringLiteral("14/4/2025"));
+    m_died->setToolTip(QStringLiteral("Ngày mất theo dương lịch, như trên giấy tờ (ngày/tháng/năm): "
+                                      "ngày, tháng và năm âm lịch bên dưới được điền theo ngày ấy."));
+    m_diedLunar = new QLabel(this);
+
     m_lunar = new QRadioButton(QStringLiteral("Â&m lịch"), this);
     m_solar = new QRadioButton(QStringLiteral("&Dương lịch"), this);
     m_calendar = new QButtonGroup(this);
@@ -93,11 +100,13 @@ void EventEditor::createFields()
 
     m_year = new QLineEdit(this);
     m_year->setMaxLength(6);
-    const QString yearHint = QStringLiteral("để trống nếu không nhớ; có năm thì lần đầu là chính ngày ấy");
-    m_year->setAccessibleDescription(yearHint);
+    m_yearHint = new QLabel(this);
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(m_year);
-    yearRow->addWidget(new QLabel(QStringLiteral("(%1)").arg(yearHint), this), 1);
+    yearRow->addWidget(m_yearHint, 1);
+    auto* diedRow = new QHBoxLayout;
+    diedRow->addWidget(m_died);
+    diedRow->addWidget(m_diedLunar, 1);
 
     m_remind = spin(this, 0, kMaxRemindDays);
     m_remind->setSuffix(QStringLiteral(" ngày"));
@@ -110,6 +119,7 @@ void EventEditor::createFields()
     auto* form = new QFormLayout;
     form->addRow(labelFor(QStringLiteral("&Tên:"), m_name), m_name);
     form->addRow(labelFor(QStringLiteral("Loạ&i:"), m_kind), m_kind);
+    form->addRow(labelFor(QStringLiteral("Ngà&y mất (dương lịch):"), m_died), diedRow);
     form->addRow(new QLabel(QStringLiteral("Lịch:"), this), row({m_lunar, m_solar}));
     form->addRow(labelFor(QStringLiteral("&Ngày:"), m_day), row({m_day}));
     form->addRow(labelFor(QStringLiteral("T&háng:"), m_month), row({m_month, m_leap}));
@@ -133,8 +143,10 @@ void EventEditor::createFields()
             calendarChosen();
     });
     connect(m_kind, &QComboBox::activated, this, &EventEditor::kindChosen);
+    connect(m_died, &QLineEdit::textEdited, this, &EventEditor::diedTyped);
 
-    QWidget* order[] = {m_name, m_kind, m_lunar, m_solar, m_day, m_month, m_leap, m_year, m_remind, m_note, m_save};
+    QWidget* order[] = {m_name,  m_kind, m_died, m_lunar,  m_solar, m_day,
+                        m_month, m_leap, m_year, m_remind, m_note,  m_save};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -148,6 +160,8 @@ void EventEditor::setEvent(const Event& event)
     m_kind->setCurrentIndex(m_kind->findData(static_cast<int>(event.kind)));
     (event.date.calendar == CalendarKind::Lunar ? m_lunar : m_solar)->setChecked(true);
     calendarChosen();
+    m_died->clear();
+    kindChosen();
     m_day->setValue(event.date.day);
     m_month->setValue(event.date.month);
     m_leap->setChecked(event.date.leap);
@@ -218,13 +232,44 @@ void EventEditor::calendarChosen()
     m_leap->setEnabled(lunarDate);
     if (!lunarDate)
         m_leap->setChecked(false);
+    // The year is that of the date's own calendar: a lunar date late in
+    // month 12 falls early in the next solar year.
+    const QString hint = lunarDate ? QStringLiteral("năm âm lịch của ngày gốc; để trống nếu không nhớ; có năm thì "
+                                                    "lần đầu là chính ngày ấy")
+                                   : QStringLiteral("năm dương lịch của ngày gốc; để trống nếu không nhớ; có năm "
+                                                    "thì lần đầu là chính ngày ấy");
+    m_yearHint->setText(QStringLiteral("(%1)").arg(hint));
+    m_year->setToolTip(hint);
+    m_year->setAccessibleDescription(hint);
 }
 
 void EventEditor::kindChosen()
 {
-    // A giỗ is kept by the lunar calendar.
-    if (static_cast<EventKind>(m_kind->currentData().toInt()) == EventKind::DeathAnniversary)
+    // A giỗ is kept by the lunar calendar; only a giỗ has a day of death.
+    const bool gio = static_cast<EventKind>(m_kind->currentData().toInt()) == EventKind::DeathAnniversary;
+    if (gio)
         m_lunar->setChecked(true);
+    m_died->setEnabled(gio);
+    if (!gio)
+        m_died->clear();
+    if (m_died->text().isEmpty())
+        m_diedLunar->clear();
+}
+
+void EventEditor::diedTyped(const QString& text)
+{
+    const QString preview = QString::fromStdString(deathDatePreview(text.toStdString()));
+    m_diedLunar->setText(preview);
+    m_died->setAccessibleDescription(preview);
+    const std::optional<DateValue> day = typedSolarDay(text.toStdString());
+    const std::optional<YearlyDate> gio = day ? gioDateOfDeath(*day) : std::nullopt;
+    if (!gio)
+        return;
+    m_lunar->setChecked(true);
+    m_day->setValue(gio->day);
+    m_month->setValue(gio->month);
+    m_leap->setChecked(gio->leap);
+    m_year->setText(QString::number(*gio->year));
 }
 
 } // namespace lumo

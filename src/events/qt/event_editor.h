@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,7 +21,8 @@ namespace lumo {
 
 // The fields of one event: name, kind, lunar or solar day and month with the
 // leap flag, the year of the original date if known, how many days ahead to
-// remind, a note. "Lưu" keeps the event only when the rule set accepts it;
+// remind, a note. For a giỗ, the solar day of the death may be typed
+// instead: it fills the lunar date and year as it is typed. "Lưu" keeps the event only when the rule set accepts it;
 // otherwise a message names the wrong field and the focus goes to it.
 class EventEditor : public QDialog {
     Q_OBJECT
@@ -43,6 +45,10 @@ public:
 
     QLineEdit* nameEdit() const { return m_name; }
     QComboBox* kindList() const { return m_kind; }
+    QLineEdit* diedEdit() const { return m_died; }
+    // What the typed day of death converts to: "tức 17/3 Ất Tị âm lịch".
+    QLabel* diedPreview() const { return m_diedLunar; }
+    QLabel* yearHint() const { return m_yearHint; }
     QRadioButton* lunarButton() const { return m_lunar; }
     QRadioButton* solarButton() const { return m_solar; }
     QSpinBox* daySpin() const { return m_day; }
@@ -60,9 +66,12 @@ private:
     EventDraft draft() const;
     void calendarChosen();
     void kindChosen();
+    void diedTyped(const QString& text);
 
     QLineEdit* m_name = nullptr;
     QComboBox* m_kind = nullptr;
+    QLineEdit* m_died = nullptr;
+    QLabel* m_diedLunar = nullptr;
     QButtonGroup* m_calendar = nullptr;
     QRadioButton* m_lunar = nullptr;
     QRadioButton* m_solar = nullptr;
@@ -70,6 +79,7 @@ private:
     QSpinBox* m_month = nullptr;
     QCheckBox* m_leap = nullptr;
     QLineEdit* m_year = nullptr;
+    QLabel* m_yearHint = nullptr;
     QSpinBox* m_remind = nullptr;
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_save = nullptr;

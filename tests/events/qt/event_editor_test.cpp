@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,13 +144,58 @@ TEST_F(Editor, AGioIsLunarAndOnlyALunarDateHasALeapMonth)
     EXPECT_FALSE(editor.leapBox()->isChecked());
 }
 
+// The day of death fills the lunar date and year as it is typed, and says
+// what it converted to; a text that is no day yet changes nothing.
+TEST_F(Editor, TheDayOfDeathFillsTheLunarDate)
+{
+    editor.solarButton()->click();
+    const struct {
+        const char* typed;
+        const char* preview;
+        int day, month;
+        bool leap;
+        const char* year;
+    } cases[] = {
+        {"14/4/2025", "tức 17/3 Ất Tị âm lịch", 17, 3, false, "2025"},
+        {"14/4/202", "chưa phải một ngày (gõ ngày/tháng/năm, như 14/4/2025)", 17, 3, false, "2025"},
+        {"22/3/2023", "tức 1/2 nhuận Quý Mão âm lịch", 1, 2, true, "2023"},
+        {"28/1/2025", "tức 29/12 Giáp Thìn âm lịch", 29, 12, false, "2024"},
+        {"30/1/1900", "ngoài bảng âm lịch (31/1/1900 đến 14/2/2200)", 29, 12, false, "2024"},
+    };
+    for (const auto& c : cases) {
+        editor.diedEdit()->selectAll();
+        QTest::keyClicks(editor.diedEdit(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(editor.diedPreview()->text(), QString::fromUtf8(c.preview));
+        EXPECT_TRUE(editor.lunarButton()->isChecked()) << c.typed;
+        EXPECT_EQ(editor.daySpin()->value(), c.day) << c.typed;
+        EXPECT_EQ(editor.monthSpin()->value(), c.month) << c.typed;
+        EXPECT_EQ(editor.leapBox()->isChecked(), c.leap) << c.typed;
+        EXPECT_EQ(editor.yearEdit()->text(), QString::fromUtf8(c.year)) << c.typed;
+    }
+    editor.diedEdit()->selectAll();
+    QTest::keyClicks(editor.diedEdit(), QStringLiteral("14/4/2025"));
+    ASSERT_TRUE(save().text.isEmpty());
+    EXPECT_EQ(editor.event().date, (YearlyDate{CalendarKind::Lunar, 17, 3, false, 2025}));
+    EXPECT_EQ(editor.event().kind, EventKind::DeathAnniversary);
+
+    // Only a giỗ has a day of death; the year's hint names its calendar.
+    editor.kindList()->setCurrentIndex(1);
+    emit editor.kindList()->activated(1);
+    EXPECT_FALSE(editor.diedEdit()->isEnabled());
+    EXPECT_TRUE(editor.diedEdit()->text().isEmpty());
+    EXPECT_TRUE(editor.diedPreview()->text().isEmpty());
+    EXPECT_TRUE(editor.yearHint()->text().startsWith(QStringLiteral("(năm âm lịch")));
+    editor.solarButton()->click();
+    EXPECT_TRUE(editor.yearHint()->text().startsWith(QStringLiteral("(năm dương lịch")));
+}
+
 // Every control a screen reader reaches has a name, and Tab walks the
 // fields from top to bottom.
 TEST_F(Editor, LabelledAndInTabOrder)
 {
-    const QList<QWidget*> fields = {editor.nameEdit(),   editor.kindList(),  editor.lunarButton(), editor.solarButton(),
-                                    editor.daySpin(),    editor.monthSpin(), editor.leapBox(),     editor.yearEdit(),
-                                    editor.remindSpin(), editor.noteEdit(),  editor.saveButton()};
+    const QList<QWidget*> fields = {editor.nameEdit(),    editor.kindList(),   editor.diedEdit(),  editor.lunarButton(),
+                                    editor.solarButton(), editor.daySpin(),    editor.monthSpin(), editor.leapBox(),
+                                    editor.yearEdit(),    editor.remindSpin(), editor.noteEdit(),  editor.saveButton()};
     for (QWidget* field : fields) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
         ASSERT_NE(a, nullptr);
