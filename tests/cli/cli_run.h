@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -43,8 +44,10 @@ inline std::string shellQuoted(const std::string& arg)
 inline CliRun runCli(const std::vector<std::string>& args, const std::string& input = "",
                      const std::vector<std::string>& environment = {})
 {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
+    // The process id keeps runs of tests side by side (ctest -j, other
+    // checkouts) out of each other's files.
+    const std::string base = ::testing::TempDir() + "cli_" + std::to_string(getpid());
+    const std::string in = base + "_in", out = base + "_out", err = base + "_err";
     std::ofstream(in) << input;
     std::string command = "env ";
     for (const std::string& variable : environment)
