@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -27,6 +28,7 @@
 #include "events/event_texts.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
+#include "events/qt/events_file_watch.h"
 #include "events/qt/window_title.h"
 #include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
@@ -115,6 +117,9 @@ EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& cl
     order << m_fromYear << m_toYear << m_monthly << m_export << close;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    auto* watch = new EventsFileWatch(m_store.folder(), this);
+    connect(watch, &EventsFileWatch::changed, this, &EventsWindow::fileChanged);
 
     resize(860, 660);
 }
@@ -228,14 +233,37 @@ void EventsWindow::reload()
     } catch (const FileError& error) {
         tell(text(fileErrorMessage(error)));
     }
+    endBusy();
+}
+
+void EventsWindow::endBusy()
+{
     m_busy = false;
+    if (std::exchange(m_changedMeanwhile, false))
+        QMetaObject::invokeMethod(this, &EventsWindow::reload, Qt::QueuedConnection);
+}
+
+void EventsWindow::fileChanged()
+{
+    if (!isVisible())
+        return; // present() reads it
+    if (m_busy)
+        m_changedMeanwhile = true;
+    else
+        reload();
 }
 
 void EventsWindow::showReading(const StoreReading& reading)
 {
-    m_file = reading.file;
-    fillList();
-    fillSwitches();
+    // Read again unchanged (after this window's own change, on a return to
+    // the window), the list stays as it is under the user.
+    const DateValue today = todayOf(m_clock);
+    if (reading.file != m_file || m_listedDay != today) {
+        m_file = reading.file;
+        m_listedDay = today;
+        fillList();
+    }
+    fillSwitches(); // also undoes a click whose change failed
     // Told once for the same problems, not on every return to the window.
     std::string notices;
     for (const std::string& notice : readingNotices(reading, m_store.filePath()))
@@ -248,8 +276,9 @@ void EventsWindow::showReading(const StoreReading& reading)
 void EventsWindow::fillList()
 {
     const std::string current = selectedId();
+    const int scrolled = m_list->verticalScrollBar()->value();
     m_list->clear();
-    for (const UpcomingEvent& row : upcomingEvents(m_file.events, todayOf(m_clock))) {
+    for (const UpcomingEvent& row : upcomingEvents(m_file.events, *m_listedDay)) {
         const Event& e = *row.event;
         QStringList columns = {text(e.name), text(kindLabel(e.kind, e.date.calendar)), text(yearlyDateText(e.date))};
         if (row.next)
@@ -273,6 +302,7 @@ void EventsWindow::fillList()
     }
     m_empty->setVisible(m_file.events.empty() && m_file.unread.empty());
     select(current);
+    m_list->verticalScrollBar()->setValue(scrolled);
     selectionChanged();
 }
 
@@ -339,7 +369,7 @@ EventsWindow::Change EventsWindow::change(const std::function<bool(EventsFile&)>
                      .arg(subject, text(fileErrorMessage(inFolder))));
         }
     }
-    m_busy = false;
+    endBusy();
     if (failed) {
         reload(); // show the list as it is, without the change
         return Change::Failed;

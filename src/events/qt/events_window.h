@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/date_value.h"
 #include "events/event_store.h"
 #include "events/events_file.h"
 
@@ -28,7 +29,7 @@ class FileSystem;
 // for other calendar programs. Every change is a read-modify-write of the
 // events file under its lock, so the command-line tool may change the list
 // at the same time; the list is read again whenever the window comes to the
-// front.
+// front and, while it is shown, whenever the file changes.
 class EventsWindow : public QWidget {
     Q_OBJECT
 
@@ -83,7 +84,12 @@ private:
     void createList();
     QWidget* createHolidays();
     QWidget* createExport();
+    // The file changed, here or elsewhere: read again while shown, after
+    // the reading or change under way.
+    void fileChanged();
+    void endBusy();
     void showReading(const StoreReading& reading);
+    // Keeps the chosen event (by id) and the scrolled place.
     void fillList();
     void fillSwitches();
     void selectionChanged();
@@ -107,6 +113,7 @@ private:
     FileSystem& m_files;
     const Clock& m_clock;
     EventsFile m_file;
+    std::optional<DateValue> m_listedDay; // the day the list counts from
     QTreeWidget* m_list = nullptr;
     QLabel* m_empty = nullptr;
     QPushButton* m_add = nullptr;
@@ -118,8 +125,9 @@ private:
     QCheckBox* m_monthly = nullptr;
     QPushButton* m_export = nullptr;
     EventEditor* m_editor = nullptr;
-    std::string m_toldNotices; // the reading's problems as last told
-    bool m_busy = false;       // reading or changing: a message box then must not start another read
+    std::string m_toldNotices;       // the reading's problems as last told
+    bool m_busy = false;             // reading or changing: a message box then must not start another read
+    bool m_changedMeanwhile = false; // the file changed while busy: read again after
 };
 
 } // namespace lumo

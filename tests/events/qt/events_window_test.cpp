@@ -151,6 +151,67 @@ TEST_F(Window, SoonestFirstAndTodayAndTomorrowByName)
     EXPECT_EQ(window->list()->topLevelItem(0)->toolTip(0), u"Giỗ bà"_qs);
 }
 
+// Another program writes the file while the window is open, the editor
+// open in it: the list follows within a moment, the chosen event stays
+// chosen, and the editor keeps what was typed.
+TEST_F(Window, ChangesMadeElsewhereShowUnderAnOpenEditor)
+{
+    window->present(); // no folder yet
+    const auto listed = [&](int count) {
+        return waitUntil([&] { return window->list()->topLevelItemCount() == count; }, 2000);
+    };
+    addToFile(kGioOng);
+    ASSERT_TRUE(listed(1));
+    choose(0);
+    window->editButton()->click();
+    EventEditor* editor = window->editor();
+    ASSERT_NE(editor, nullptr);
+    editor->nameEdit()->setText(QStringLiteral("Giỗ cụ ông"));
+
+    addToFile(kLan); // replaced by a rename, soonest: before the chosen one
+    ASSERT_TRUE(listed(2));
+    EXPECT_EQ(row(0)[0], u"Sinh nhật Lan"_qs);
+    EXPECT_EQ(window->list()->currentItem(), window->list()->topLevelItem(1));
+
+    // Written in place, as an editor appending to the file.
+    std::ofstream(store->filePath(), std::ios::app) << "\n[event 0000000c]\nname = Giỗ bà\nkind = gio\nlunar = 6/2\n";
+    ASSERT_TRUE(listed(3));
+    EXPECT_EQ(row(0)[0], u"Giỗ bà"_qs);
+    EXPECT_EQ(row(2)[0], u"Giỗ ông nội"_qs);
+    EXPECT_EQ(window->list()->currentItem(), window->list()->topLevelItem(2));
+
+    ASSERT_EQ(window->editor(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->nameEdit()->text(), u"Giỗ cụ ông"_qs);
+    editor->saveButton()->click();
+    EXPECT_EQ(onDisk().events.size(), 3u);
+    EXPECT_EQ(findEvent(onDisk(), kGioOng.id)->name, "Giỗ cụ ông");
+}
+
+// The file a symlink to one kept elsewhere (a synced folder), whose
+// program replaces it by a rename beside it.
+TEST_F(Window, ASymlinkedFileFollowsItsTarget)
+{
+    namespace fs = std::filesystem;
+    const fs::path synced = fs::path(data.path()) / "synced";
+    fs::create_directories(synced);
+    fs::create_directories(store->folder());
+    EventStore elsewhere(files, synced.string());
+    elsewhere.update([](EventsFile& file) {
+        file.events = {kGioOng};
+        return true;
+    });
+    fs::create_symlink(synced / "events.txt", store->filePath());
+    window->present();
+    ASSERT_EQ(window->list()->topLevelItemCount(), 1);
+
+    elsewhere.update([](EventsFile& file) {
+        file.events.push_back(kLan);
+        return true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return window->list()->topLevelItemCount() == 2; }, 2000));
+}
+
 TEST_F(Window, EditChangesTheEventKeepingItsIdAndPlace)
 {
     addToFile(kLan);
