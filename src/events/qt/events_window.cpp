@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -114,7 +115,7 @@ EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& cl
     QList<QWidget*> order = {m_list, m_add, m_edit, m_remove};
     for (const Holiday& h : builtInHolidays())
         order << m_switches.at(std::string(h.key));
-    order << m_fromYear << m_toYear << m_monthly << m_export << close;
+    order << m_fromYear << m_toYear << m_alarmHour << m_monthly << m_export << close;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -187,6 +188,12 @@ QWidget* EventsWindow::createExport()
     const int thisYear = m_clock.now().date().year();
     m_fromYear = yearSpin(box, thisYear);
     m_toYear = yearSpin(box, thisYear + kExportYearsAhead);
+    m_alarmHour = new QSpinBox(box);
+    m_alarmHour->setRange(0, 23);
+    m_alarmHour->setValue(kDefaultAlarmHour);
+    m_alarmHour->setSuffix(QStringLiteral(":00"));
+    m_alarmHour->setToolTip(
+        QStringLiteral("Giờ chuông nhắc của mỗi ngày cần nhớ, vào ngày ấy và những ngày nhắc trước"));
     m_monthly = new QCheckBox(QStringLiteral("Kèm mùng một và rằm &hằng tháng"), box);
     m_export = new QPushButton(QStringLiteral("Xuất tệ&p .ics…"), box);
     connect(m_export, &QPushButton::clicked, this, &EventsWindow::exportCalendar);
@@ -196,6 +203,8 @@ QWidget* EventsWindow::createExport()
     row->addWidget(m_fromYear);
     row->addWidget(labelFor(QStringLiteral("đế&n năm:"), m_toYear, box));
     row->addWidget(m_toYear);
+    row->addWidget(labelFor(QStringLiteral("G&iờ nhắc:"), m_alarmHour, box));
+    row->addWidget(m_alarmHour);
     row->addWidget(m_monthly);
     row->addStretch();
     row->addWidget(m_export);
@@ -516,8 +525,8 @@ void EventsWindow::exportCalendar()
         const std::vector<CalendarEntry> entries =
             calendarEntries(m_file.events, m_file.switches, {true, m_monthly->isChecked(), true},
                             DateValue::fromYmd(from, 1, 1), DateValue::fromYmd(to, 12, 31));
-        const std::optional<FileError> unsynced =
-            writeUserFile(m_files, target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch()));
+        const std::optional<FileError> unsynced = writeUserFile(
+            m_files, target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch(), m_alarmHour->value()));
         QString done = QStringLiteral("Đã ghi %1 ngày của các năm %2–%3 vào tệp %4.\nMở tệp ấy bằng chương trình lịch "
                                       "của bạn để thêm các ngày ấy vào lịch.")
                            .arg(entries.size())
@@ -547,6 +556,14 @@ QString EventsWindow::chooseIcsPath(const QString& suggested)
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Loại tệp:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Lưu"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Hủy"));
+    // Qt sizes the list's columns from English samples; the Vietnamese
+    // headers ("Kích thước") and dates are wider.
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -64,6 +64,7 @@ public:
     QCheckBox* holidaySwitch(const std::string& key) const;
     QSpinBox* fromYear() const { return m_fromYear; }
     QSpinBox* toYear() const { return m_toYear; }
+    QSpinBox* alarmHour() const { return m_alarmHour; }
     QCheckBox* monthlyBox() const { return m_monthly; }
     QPushButton* exportButton() const { return m_export; }
     // The editor while it is open, else null.
@@ -122,6 +123,7 @@ private:
     std::map<std::string, QCheckBox*> m_switches;
     QSpinBox* m_fromYear = nullptr;
     QSpinBox* m_toYear = nullptr;
+    QSpinBox* m_alarmHour = nullptr; // the hour an event rings at in the .ics
     QCheckBox* m_monthly = nullptr;
     QPushButton* m_export = nullptr;
     EventEditor* m_editor = nullptr;

@@ -11,9 +11,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@
 #include "platform/fakes/faulty_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/fakes/fake_clock.h"
+#include "shell/qt/toolkit_translator.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
 #include "support/temp_folder.h"
@@ -489,6 +493,8 @@ TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
     EXPECT_EQ(window->fromYear()->value(), 2024); // this year and the next four
     EXPECT_EQ(window->toYear()->value(), 2028);
     window->toYear()->setValue(2025);
+    EXPECT_EQ(window->alarmHour()->value(), kDefaultAlarmHour);
+    window->alarmHour()->setValue(6);
     window->monthlyBox()->click(); // mùng một and rằm too
     const std::string path = data.path() + "/lịch gia đình.ics";
 
@@ -505,7 +511,8 @@ TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
         calendarEntries(file.events, file.switches, {true, true, true}, DateValue::fromYmd(2024, 1, 1),
                         DateValue::fromYmd(2025, 12, 31));
     const std::string written = slurp(path);
-    EXPECT_EQ(written, icsCalendar(entries, clock.now().toSecsSinceEpoch()));
+    EXPECT_EQ(written, icsCalendar(entries, clock.now().toSecsSinceEpoch(), 6));
+    EXPECT_NE(written.find("TRIGGER:PT6H"), std::string::npos);
     EXPECT_NE(written.find("SUMMARY:Giỗ ông nội"), std::string::npos);
     EXPECT_NE(written.find("UID:event-0000000a-2025@lichlumo"), std::string::npos);
     EXPECT_NE(written.find("UID:holiday-ram-2025-7@lichlumo"), std::string::npos);
@@ -543,6 +550,46 @@ TEST_F(Window, ExportAsksBeforeReplacingAFileAndRefusesYearsBackwards)
     seen = answerBoxes([&] { window->exportButton()->click(); }, {});
     EXPECT_EQ(seen, QStringList{u"Đến năm: năm cuối phải từ năm 2030 trở đi."_qs});
     EXPECT_EQ(window->focusWidget(), window->toYear());
+}
+
+// The save dialog in Vietnamese, as the program shows it: no column of its
+// file list cuts its header. Its columns as Qt sizes them at first: no
+// widths kept from an earlier dialog in the user's settings.
+TEST_F(Window, TheSaveDialogsHeadersAreWhole)
+{
+    std::ofstream(data.path() + "/một tệp có tên khá dài để xem.ics") << "x";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(data.path()));
+    ToolkitTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    QStringList headers;
+    const auto dialog = whenModal<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(QString::fromStdString(data.path()));
+        auto* files = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        d->setViewMode(QFileDialog::Detail);
+        if (files) {
+            QHeaderView* header = files->header();
+            waitUntil([&] { return files->model()->rowCount(files->rootIndex()) > 0; }, 2000);
+            QApplication::processEvents();
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c))
+                    continue;
+                const QString text = files->model()->headerData(c, Qt::Horizontal).toString();
+                headers << text;
+                // The text with the header's margins, and room for the sort mark.
+                EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << text.toStdString();
+                EXPECT_GT(header->sectionSizeHint(c), header->fontMetrics().horizontalAdvance(text));
+            }
+        }
+        d->reject();
+    });
+    window->present();
+    window->exportButton()->click();
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    EXPECT_EQ(headers, (QStringList{u"Tên"_qs, u"Kích thước"_qs, u"Loại"_qs, u"Ngày sửa"_qs}));
 }
 
 // A screen reader names every control; Tab goes from the list through its
@@ -623,7 +670,10 @@ TEST_F(Window, LabelledAndInTabOrder)
 {
     window->present();
     QList<QWidget*> stops = {window->list(), window->addButton(), window->editButton(), window->removeButton()};
-    stops << window->holidaySwitch("tet-nguyen-dan") << window->holidaySwitch("ram-thang-gieng");
+    for (const Holiday& h : builtInHolidays())
+        stops << window->holidaySwitch(std::string(h.key));
+    stops << window->fromYear() << window->toYear() << window->alarmHour() << window->monthlyBox()
+          << window->exportButton();
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QLineEdit*>(w))
             continue; // a spin box's own text box is a part of it
@@ -632,11 +682,13 @@ TEST_F(Window, LabelledAndInTabOrder)
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className();
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->toYear())->text(QAccessible::Name), u"đến năm"_qs);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->alarmHour())->text(QAccessible::Name), u"Giờ nhắc"_qs);
     QWidget* w = stops.front();
     for (qsizetype i = 1; i < stops.size(); ++i) {
         do
             w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == window->list());
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == window->list() ||
+               qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
         EXPECT_EQ(w, stops[i]) << "stop " << i;
     }
 }
