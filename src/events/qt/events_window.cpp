@@ -138,8 +138,10 @@ void EventsWindow::createList()
     // A long name is cut short, never the dates: the name takes the width
     // the other columns leave.
     m_list->setTextElideMode(Qt::ElideRight);
+    // The other columns fit their widest text (sizeColumns); the user may
+    // still drag them.
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_list->setHeaderLabels({QStringLiteral("Tên"), QStringLiteral("Loại"), QStringLiteral("Ngày"),
                              QStringLiteral("Lần tới"), QStringLiteral("Âm lịch"), QStringLiteral("Còn")});
@@ -310,9 +312,37 @@ void EventsWindow::fillList()
         item->setToolTip(NameColumn, text(entry.text));
     }
     m_empty->setVisible(m_file.events.empty() && m_file.unread.empty());
+    sizeColumns();
     select(current);
     m_list->verticalScrollBar()->setValue(scrolled);
     selectionChanged();
+}
+
+void EventsWindow::sizeColumns()
+{
+    // As ResizeToContents would, but the delegate lays out one text per
+    // column, the widest by the font's advances, not every row's.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    QStyleOptionViewItem option;
+    option.initFrom(m_list->viewport());
+    QHeaderView* header = m_list->header();
+    for (int c = NameColumn + 1; c < ColumnCount; ++c) {
+        int widestRow = -1;
+        int widest = -1;
+        for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+            const int advance = metrics.horizontalAdvance(m_list->topLevelItem(row)->text(c));
+            if (advance > widest) {
+                widest = advance;
+                widestRow = row;
+            }
+        }
+        int width = std::max(header->sectionSizeHint(c), header->minimumSectionSize());
+        if (widestRow >= 0) {
+            const QModelIndex index = m_list->model()->index(widestRow, c);
+            width = std::max(width, m_list->itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        header->resizeSection(c, width);
+    }
 }
 
 void EventsWindow::fillSwitches()

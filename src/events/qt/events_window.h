@@ -92,6 +92,8 @@ private:
     void showReading(const StoreReading& reading);
     // Keeps the chosen event (by id) and the scrolled place.
     void fillList();
+    // Each column but the name as wide as its header and widest text.
+    void sizeColumns();
     void fillSwitches();
     void selectionChanged();
     enum class Change { Saved, Unchanged, Failed };

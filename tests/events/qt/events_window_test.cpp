@@ -599,6 +599,8 @@ TEST_F(Window, ALongNameIsCutShortAndTheDatesStayInSight)
     Event longName = kGioOng;
     longName.name = std::string(200, 'x') + " Giỗ";
     addToFile(longName);
+    addToFile(kLan);
+    addToFile({"0000000c", "Mẹ", EventKind::Birthday, {CalendarKind::Lunar, 21, 2, true, 2004}, 0, ""});
     window->present();
     QHeaderView* header = window->list()->header();
     const int width = window->list()->viewport()->width();
@@ -614,10 +616,13 @@ TEST_F(Window, ALongNameIsCutShortAndTheDatesStayInSight)
         if (c > 0) { // every date whole
             const QString shown = window->list()->topLevelItem(0)->text(c);
             EXPECT_GT(header->sectionSize(c), window->list()->fontMetrics().horizontalAdvance(shown));
+            // As wide as the view would make it from every row.
+            EXPECT_GE(header->sectionSize(c), static_cast<QAbstractItemView*>(window->list())->sizeHintForColumn(c));
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
         }
     }
     EXPECT_EQ(window->list()->textElideMode(), Qt::ElideRight);
-    EXPECT_EQ(window->list()->topLevelItem(0)->toolTip(0).toStdString(), longName.name + "\nNhà bác cả");
+    EXPECT_EQ(window->list()->topLevelItem(2)->toolTip(0).toStdString(), longName.name + "\nNhà bác cả");
 }
 
 // What the user reads atop every window and box the events window opens,
