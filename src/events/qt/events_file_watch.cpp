@@ -30,6 +30,8 @@ EventsFileWatch::EventsFileWatch(const std::string& folder, QObject* parent)
 
 QStringList EventsFileWatch::wanted() const
 {
+    if (m_folder.isEmpty())
+        return {}; // no data folder: nothing to watch
     const QFileInfo folder(m_folder);
     if (!folder.isDir()) {
         // Not made yet: the nearest folder above that exists tells when it is.

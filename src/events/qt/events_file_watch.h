@@ -18,6 +18,7 @@ namespace lumo {
 class EventsFileWatch : public QObject {
     Q_OBJECT
 public:
+    // `folder` is absolute, or empty when there is none to watch.
     explicit EventsFileWatch(const std::string& folder, QObject* parent = nullptr);
 
     // Brings the watch up to date: the folder, the file and a symlink
