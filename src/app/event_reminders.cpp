@@ -1,7 +1,6 @@
 #include "app/event_reminders.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
 
@@ -25,15 +24,16 @@ constexpr auto kProblemIcon = "dialog-warning";
 
 EventReminders::EventReminders(Notifier& notifier, const Clock& clock, FileSystem& files,
                                const std::string& eventsFolder, const std::string& recordFolder, QObject* parent)
-    : QObject(parent), m_notifier(notifier), m_clock(clock), m_eventsFolder(eventsFolder),
-      m_keeper(files, eventsFolder, recordFolder)
+    : QObject(parent), m_notifier(notifier), m_clock(clock), m_keeper(files, eventsFolder, recordFolder),
+      m_fileWatch(eventsFolder)
 {
     m_nextCheck.setSingleShot(true);
     connect(&m_nextCheck, &QTimer::timeout, this, &EventReminders::check);
     m_soon.setSingleShot(true);
     m_soon.setInterval(0);
     connect(&m_soon, &QTimer::timeout, this, &EventReminders::check);
-    connect(&m_folderWatch, &QFileSystemWatcher::directoryChanged, this, &EventReminders::checkSoon);
+    // Changes made by another program (the command-line tool) count at once.
+    connect(&m_fileWatch, &EventsFileWatch::changed, this, &EventReminders::checkSoon);
 }
 
 void EventReminders::start(TimeJumps& timeJumps)
@@ -57,7 +57,7 @@ void EventReminders::check()
         m_checkAfterBox = true;
         return;
     }
-    watchEventsFolder();
+    m_fileWatch.update();
     // One reading of the clock for the day and the time to the next check.
     const QDateTime now = m_clock.now();
     const QDate today = now.date();
@@ -94,15 +94,6 @@ void EventReminders::tell(const ReminderCheck& check)
     m_inMessageBox = false;
     if (std::exchange(m_checkAfterBox, false))
         checkSoon();
-}
-
-// Changes made by another program (the command-line tool) count at once.
-// The folder may not exist yet; the next check tries again.
-void EventReminders::watchEventsFolder()
-{
-    const QString folder = QString::fromStdString(m_eventsFolder);
-    if (m_folderWatch.directories().isEmpty() && QFileInfo(folder).isDir())
-        m_folderWatch.addPath(folder);
 }
 
 } // namespace lumo

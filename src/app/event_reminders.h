@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
 #include <string>
 
+#include "events/qt/events_file_watch.h"
 #include "events/reminder_keeper.h"
 
 namespace lumo {
@@ -46,17 +46,15 @@ signals:
 private:
     void check();
     void tell(const ReminderCheck& check);
-    void watchEventsFolder();
 
     Notifier& m_notifier;
     const Clock& m_clock;
-    std::string m_eventsFolder;
     ReminderKeeper m_keeper;
     QTimer m_nextCheck;
     QTimer m_soon;
-    QFileSystemWatcher m_folderWatch; // through inotify
-    bool m_inMessageBox = false;      // its own event loop may ask for a check,
-    bool m_checkAfterBox = false;     // which then waits for the answer
+    EventsFileWatch m_fileWatch;
+    bool m_inMessageBox = false;  // its own event loop may ask for a check,
+    bool m_checkAfterBox = false; // which then waits for the answer
 };
 
 } // namespace lumo

@@ -132,8 +132,7 @@ void list(const CommandInput& input, std::span<const std::string> words)
         }
         out += e.id + "  ";
         if (row.next)
-            out += row.next->day.isoDate() + "  " +
-                   (daysLeft == 0 ? std::string("hôm nay") : "còn " + std::to_string(daysLeft) + " ngày");
+            out += row.next->day.isoDate() + "  " + daysLeftText(daysLeft);
         else
             out += "----------  không còn lần nào trong bảng";
         out += "  " + (row.next ? row.nextName : e.name) + "  (" + std::string(kindLabel(e.kind, e.date.calendar)) +

@@ -162,8 +162,8 @@ TEST_F(Reminders, AfterATimeJumpTheDayIsCheckedAgain)
     EXPECT_EQ(reminders->nextCheckTimer().interval(), 16 * 3600 * 1000 + 1000);
 }
 
-// Another program (the command line) adds an event for today: the folder
-// is watched. The events window asks for a check itself (checkSoon).
+// Another program (the command line) adds an event for today: the file is
+// replaced by a rename. The events window asks for a check itself (checkSoon).
 TEST_F(Reminders, ChangedEventsAreCheckedAtOnce)
 {
     const std::unique_ptr<EventReminders> reminders = run();
@@ -179,6 +179,27 @@ TEST_F(Reminders, ChangedEventsAreCheckedAtOnce)
     ASSERT_TRUE(drainEvents());
     EXPECT_EQ(summaries().back(), "Ngày mai: Ngày cưới");
     EXPECT_EQ(notifier.shown.size(), 3u);
+}
+
+// An editor appends to the file in place, which the folder does not see;
+// then the command line replaces it, and the file is watched again after.
+TEST_F(Reminders, AFileWrittenInPlaceIsCheckedAtOnce)
+{
+    const std::unique_ptr<EventReminders> reminders = run();
+    reminders->start(jumps);
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    std::ofstream(eventsFolder + "/events.txt", std::ios::app)
+        << "\n[event 00000003]\nname = Sinh nhật Lan\nkind = sinh-nhat\nsolar = 4/4\n";
+    ASSERT_TRUE(shownCount(2));
+    EXPECT_EQ(summaries().back(), "Hôm nay: Sinh nhật Lan");
+
+    add({"00000004", "Ngày cưới", EventKind::Other, {CalendarKind::Solar, 5, 4, false, {}}, 1, ""});
+    ASSERT_TRUE(shownCount(3));
+    EXPECT_EQ(summaries().back(), "Ngày mai: Ngày cưới");
+    std::ofstream(eventsFolder + "/events.txt", std::ios::app)
+        << "\n[event 00000005]\nname = Giỗ chú\nkind = gio\nlunar = 7/3\n";
+    ASSERT_TRUE(shownCount(4));
+    EXPECT_EQ(summaries().back(), "Hôm nay: Giỗ chú");
 }
 
 TEST_F(Reminders, AnUnreadableEventsFileIsToldOnce)

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_value.h"
 #include "cli/cli_run.h"
+#include "events/days_left_cases.h"
 #include "support/temp_folder.h"
 
 using lumo::test::CliRun;
@@ -144,6 +146,21 @@ TEST_F(EventsCli, CustomsByYear)
             summaries.push_back(line);
     EXPECT_EQ(summaries, (std::vector<std::string>{"SUMMARY:Giỗ bà (giỗ đầu)\r", "SUMMARY:Giỗ bà (giỗ hết)\r",
                                                    "SUMMARY:Giỗ bà\r"}));
+}
+
+// The days left read as in the events window: "hôm nay", "ngày mai", "còn
+// 2 ngày".
+TEST_F(EventsCli, DaysLeftAsTheWindowSaysThem)
+{
+    const std::string id = add({"Ngày cưới", "--solar", "31", "12"});
+    const lumo::DateValue day = lumo::DateValue::fromYmd(2025, 12, 31);
+    for (const lumo::days_left_cases::DaysLeftCase& c : lumo::days_left_cases::kCases) {
+        SCOPED_TRACE(c.days);
+        const CliRun r = run({"events", "--from", day.addDays(-c.days).isoDate()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out,
+                  id + "  2025-12-31  " + c.text + "  Ngày cưới  (Ngày dương lịch hằng năm, 31/12 dương lịch)\n");
+    }
 }
 
 // An edit changes only the fields given, in place: the same id, so the

@@ -31,17 +31,17 @@ RANGES = [
 ]
 
 
-def char():
-    ranges = rng.choices([r for _, r in RANGES], weights=[w for w, _ in RANGES])[0]
-    low, high = rng.choice(ranges)
+def char(backslash):
     while True:
+        ranges = rng.choices([r for _, r in RANGES], weights=[w for w, _ in RANGES])[0]
+        low, high = rng.choice(ranges)
         c = rng.randint(low, high)
-        if not 0xD800 <= c <= 0xDFFF:
+        if not 0xD800 <= c <= 0xDFFF and (backslash or c != ord("\\")):
             return chr(c)
 
 
-def text(length, breaks):
-    chars = [("\n" if rng.random() < 0.5 else "\t") if breaks and rng.random() < 0.05 else char()
+def text(length, breaks, backslash):
+    chars = [("\n" if rng.random() < 0.5 else "\t") if breaks and rng.random() < 0.05 else char(backslash)
              for _ in range(length)]
     # The tool trims blanks at either end of what it is given.
     return "".join(chars).strip(" \t\r\n") or "x"
@@ -61,14 +61,18 @@ def refused_name(name):
 
 cli = Cli(sys.argv[1])
 expected = {}
-for _ in range(CASES):
-    name = text(rng.choice([1, 5, 40, 120]), breaks=False)
+for case in range(CASES):
+    # Every other case without a backslash, which python3-icalendar misreads:
+    # half the cases are always compared through both parsers.
+    backslash = case % 2 == 1
+    name = text(rng.choice([1, 5, 40, 120]), breaks=False, backslash=backslash)
     while refused_name(name):
-        name = text(rng.choice([1, 5, 40, 120]), breaks=False)
-    note = text(rng.choice([0, 10, 200]), breaks=True) if rng.random() < 0.7 else ""
+        name = text(rng.choice([1, 5, 40, 120]), breaks=False, backslash=backslash)
+    note = text(rng.choice([0, 10, 200]), breaks=True, backslash=backslash) if rng.random() < 0.7 else ""
     remind = rng.choice([0, 1, 30])
     args = ["--lunar", "1", "1", "--remind", str(remind)] + (["--note", note] if note else [])
-    ident = cli.add("--", name, *args) if name.startswith("-") else cli.add(name, *args)
+    # After "--" every word is the name's, so the options come first.
+    ident = cli.add(*args, "--", name) if name.startswith("-") else cli.add(name, *args)
     # U+2028 and U+2029 are written as line breaks.
     expected[f"event-{ident}-2025@lichlumo"] = tuple(
         t.replace("\u2028", "\n").replace("\u2029", "\n")
@@ -96,7 +100,7 @@ def test_icalendar_reads_every_text_back():
         assert str(e["DESCRIPTION"]) == description, (str(e["DESCRIPTION"]), description)
         for alarm in alarms:
             assert str(alarm["DESCRIPTION"]) == name
-    assert compared > CASES // 3, compared
+    assert compared >= CASES // 2, compared
 
 
 def test_vobject_reads_every_text_back():

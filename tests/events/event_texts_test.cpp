@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "events/days_left_cases.h"
+
 using namespace lumo;
 
 TEST(EventTexts, YearlyDates)
@@ -45,10 +47,8 @@ TEST(EventTexts, LunarDaysWithTheYearsName)
 
 TEST(EventTexts, DaysLeft)
 {
-    EXPECT_EQ(daysLeftText(0), "hôm nay");
-    EXPECT_EQ(daysLeftText(1), "ngày mai");
-    EXPECT_EQ(daysLeftText(2), "còn 2 ngày");
-    EXPECT_EQ(daysLeftText(365), "còn 365 ngày");
+    for (const days_left_cases::DaysLeftCase& c : days_left_cases::kCases)
+        EXPECT_EQ(daysLeftText(c.days), c.text) << c.days;
 }
 
 // Every problem in both wordings, on the dates that raise it. The command

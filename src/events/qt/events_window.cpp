@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +29,7 @@
 #include "events/event_texts.h"
 #include "events/icalendar.h"
 #include "events/qt/event_editor.h"
+#include "events/qt/events_file_watch.h"
 #include "events/qt/window_title.h"
 #include "events/upcoming_events.h"
 #include "events/yearly_rule.h"
@@ -112,9 +115,12 @@ EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& cl
     QList<QWidget*> order = {m_list, m_add, m_edit, m_remove};
     for (const Holiday& h : builtInHolidays())
         order << m_switches.at(std::string(h.key));
-    order << m_fromYear << m_toYear << m_monthly << m_export << close;
+    order << m_fromYear << m_toYear << m_alarmHour << m_monthly << m_export << close;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    auto* watch = new EventsFileWatch(m_store.folder(), this);
+    connect(watch, &EventsFileWatch::changed, this, &EventsWindow::fileChanged);
 
     resize(860, 660);
 }
@@ -132,8 +138,10 @@ void EventsWindow::createList()
     // A long name is cut short, never the dates: the name takes the width
     // the other columns leave.
     m_list->setTextElideMode(Qt::ElideRight);
+    // The other columns fit their widest text (sizeColumns); the user may
+    // still drag them.
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_list->setHeaderLabels({QStringLiteral("Tên"), QStringLiteral("Loại"), QStringLiteral("Ngày"),
                              QStringLiteral("Lần tới"), QStringLiteral("Âm lịch"), QStringLiteral("Còn")});
@@ -182,6 +190,12 @@ QWidget* EventsWindow::createExport()
     const int thisYear = m_clock.now().date().year();
     m_fromYear = yearSpin(box, thisYear);
     m_toYear = yearSpin(box, thisYear + kExportYearsAhead);
+    m_alarmHour = new QSpinBox(box);
+    m_alarmHour->setRange(0, 23);
+    m_alarmHour->setValue(kDefaultAlarmHour);
+    m_alarmHour->setSuffix(QStringLiteral(":00"));
+    m_alarmHour->setToolTip(
+        QStringLiteral("Giờ chuông nhắc của mỗi ngày cần nhớ, vào ngày ấy và những ngày nhắc trước"));
     m_monthly = new QCheckBox(QStringLiteral("Kèm mùng một và rằm &hằng tháng"), box);
     m_export = new QPushButton(QStringLiteral("Xuất tệ&p .ics…"), box);
     connect(m_export, &QPushButton::clicked, this, &EventsWindow::exportCalendar);
@@ -191,6 +205,8 @@ QWidget* EventsWindow::createExport()
     row->addWidget(m_fromYear);
     row->addWidget(labelFor(QStringLiteral("đế&n năm:"), m_toYear, box));
     row->addWidget(m_toYear);
+    row->addWidget(labelFor(QStringLiteral("G&iờ nhắc:"), m_alarmHour, box));
+    row->addWidget(m_alarmHour);
     row->addWidget(m_monthly);
     row->addStretch();
     row->addWidget(m_export);
@@ -228,14 +244,37 @@ void EventsWindow::reload()
     } catch (const FileError& error) {
         tell(text(fileErrorMessage(error)));
     }
+    endBusy();
+}
+
+void EventsWindow::endBusy()
+{
     m_busy = false;
+    if (std::exchange(m_changedMeanwhile, false))
+        QMetaObject::invokeMethod(this, &EventsWindow::reload, Qt::QueuedConnection);
+}
+
+void EventsWindow::fileChanged()
+{
+    if (!isVisible())
+        return; // present() reads it
+    if (m_busy)
+        m_changedMeanwhile = true;
+    else
+        reload();
 }
 
 void EventsWindow::showReading(const StoreReading& reading)
 {
-    m_file = reading.file;
-    fillList();
-    fillSwitches();
+    // Read again unchanged (after this window's own change, on a return to
+    // the window), the list stays as it is under the user.
+    const DateValue today = todayOf(m_clock);
+    if (reading.file != m_file || m_listedDay != today) {
+        m_file = reading.file;
+        m_listedDay = today;
+        fillList();
+    }
+    fillSwitches(); // also undoes a click whose change failed
     // Told once for the same problems, not on every return to the window.
     std::string notices;
     for (const std::string& notice : readingNotices(reading, m_store.filePath()))
@@ -248,8 +287,9 @@ void EventsWindow::showReading(const StoreReading& reading)
 void EventsWindow::fillList()
 {
     const std::string current = selectedId();
+    const int scrolled = m_list->verticalScrollBar()->value();
     m_list->clear();
-    for (const UpcomingEvent& row : upcomingEvents(m_file.events, todayOf(m_clock))) {
+    for (const UpcomingEvent& row : upcomingEvents(m_file.events, *m_listedDay)) {
         const Event& e = *row.event;
         QStringList columns = {text(e.name), text(kindLabel(e.kind, e.date.calendar)), text(yearlyDateText(e.date))};
         if (row.next)
@@ -272,8 +312,37 @@ void EventsWindow::fillList()
         item->setToolTip(NameColumn, text(entry.text));
     }
     m_empty->setVisible(m_file.events.empty() && m_file.unread.empty());
+    sizeColumns();
     select(current);
+    m_list->verticalScrollBar()->setValue(scrolled);
     selectionChanged();
+}
+
+void EventsWindow::sizeColumns()
+{
+    // As ResizeToContents would, but the delegate lays out one text per
+    // column, the widest by the font's advances, not every row's.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    QStyleOptionViewItem option;
+    option.initFrom(m_list->viewport());
+    QHeaderView* header = m_list->header();
+    for (int c = NameColumn + 1; c < ColumnCount; ++c) {
+        int widestRow = -1;
+        int widest = -1;
+        for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+            const int advance = metrics.horizontalAdvance(m_list->topLevelItem(row)->text(c));
+            if (advance > widest) {
+                widest = advance;
+                widestRow = row;
+            }
+        }
+        int width = std::max(header->sectionSizeHint(c), header->minimumSectionSize());
+        if (widestRow >= 0) {
+            const QModelIndex index = m_list->model()->index(widestRow, c);
+            width = std::max(width, m_list->itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        header->resizeSection(c, width);
+    }
 }
 
 void EventsWindow::fillSwitches()
@@ -339,7 +408,7 @@ EventsWindow::Change EventsWindow::change(const std::function<bool(EventsFile&)>
                      .arg(subject, text(fileErrorMessage(inFolder))));
         }
     }
-    m_busy = false;
+    endBusy();
     if (failed) {
         reload(); // show the list as it is, without the change
         return Change::Failed;
@@ -486,8 +555,8 @@ void EventsWindow::exportCalendar()
         const std::vector<CalendarEntry> entries =
             calendarEntries(m_file.events, m_file.switches, {true, m_monthly->isChecked(), true},
                             DateValue::fromYmd(from, 1, 1), DateValue::fromYmd(to, 12, 31));
-        const std::optional<FileError> unsynced =
-            writeUserFile(m_files, target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch()));
+        const std::optional<FileError> unsynced = writeUserFile(
+            m_files, target, icsCalendar(entries, m_clock.now().toSecsSinceEpoch(), m_alarmHour->value()));
         QString done = QStringLiteral("Đã ghi %1 ngày của các năm %2–%3 vào tệp %4.\nMở tệp ấy bằng chương trình lịch "
                                       "của bạn để thêm các ngày ấy vào lịch.")
                            .arg(entries.size())
@@ -517,6 +586,14 @@ QString EventsWindow::chooseIcsPath(const QString& suggested)
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Loại tệp:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Lưu"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Hủy"));
+    // Qt sizes the list's columns from English samples; the Vietnamese
+    // headers ("Kích thước") and dates are wider.
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/date_value.h"
 #include "events/event_store.h"
 #include "events/events_file.h"
 
@@ -28,7 +29,7 @@ class FileSystem;
 // for other calendar programs. Every change is a read-modify-write of the
 // events file under its lock, so the command-line tool may change the list
 // at the same time; the list is read again whenever the window comes to the
-// front.
+// front and, while it is shown, whenever the file changes.
 class EventsWindow : public QWidget {
     Q_OBJECT
 
@@ -63,6 +64,7 @@ public:
     QCheckBox* holidaySwitch(const std::string& key) const;
     QSpinBox* fromYear() const { return m_fromYear; }
     QSpinBox* toYear() const { return m_toYear; }
+    QSpinBox* alarmHour() const { return m_alarmHour; }
     QCheckBox* monthlyBox() const { return m_monthly; }
     QPushButton* exportButton() const { return m_export; }
     // The editor while it is open, else null.
@@ -83,8 +85,15 @@ private:
     void createList();
     QWidget* createHolidays();
     QWidget* createExport();
+    // The file changed, here or elsewhere: read again while shown, after
+    // the reading or change under way.
+    void fileChanged();
+    void endBusy();
     void showReading(const StoreReading& reading);
+    // Keeps the chosen event (by id) and the scrolled place.
     void fillList();
+    // Each column but the name as wide as its header and widest text.
+    void sizeColumns();
     void fillSwitches();
     void selectionChanged();
     enum class Change { Saved, Unchanged, Failed };
@@ -107,6 +116,7 @@ private:
     FileSystem& m_files;
     const Clock& m_clock;
     EventsFile m_file;
+    std::optional<DateValue> m_listedDay; // the day the list counts from
     QTreeWidget* m_list = nullptr;
     QLabel* m_empty = nullptr;
     QPushButton* m_add = nullptr;
@@ -115,11 +125,13 @@ private:
     std::map<std::string, QCheckBox*> m_switches;
     QSpinBox* m_fromYear = nullptr;
     QSpinBox* m_toYear = nullptr;
+    QSpinBox* m_alarmHour = nullptr; // the hour an event rings at in the .ics
     QCheckBox* m_monthly = nullptr;
     QPushButton* m_export = nullptr;
     EventEditor* m_editor = nullptr;
-    std::string m_toldNotices; // the reading's problems as last told
-    bool m_busy = false;       // reading or changing: a message box then must not start another read
+    std::string m_toldNotices;       // the reading's problems as last told
+    bool m_busy = false;             // reading or changing: a message box then must not start another read
+    bool m_changedMeanwhile = false; // the file changed while busy: read again after
 };
 
 } // namespace lumo

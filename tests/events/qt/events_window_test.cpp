@@ -11,9 +11,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@
 #include "platform/fakes/faulty_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/fakes/fake_clock.h"
+#include "shell/qt/toolkit_translator.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
 #include "support/temp_folder.h"
@@ -149,6 +153,67 @@ TEST_F(Window, SoonestFirstAndTodayAndTomorrowByName)
     EXPECT_EQ(row(2)[0], u"Giỗ ông nội"_qs);
     EXPECT_EQ(window->list()->topLevelItem(2)->toolTip(0), u"Giỗ ông nội\nNhà bác cả"_qs);
     EXPECT_EQ(window->list()->topLevelItem(0)->toolTip(0), u"Giỗ bà"_qs);
+}
+
+// Another program writes the file while the window is open, the editor
+// open in it: the list follows within a moment, the chosen event stays
+// chosen, and the editor keeps what was typed.
+TEST_F(Window, ChangesMadeElsewhereShowUnderAnOpenEditor)
+{
+    window->present(); // no folder yet
+    const auto listed = [&](int count) {
+        return waitUntil([&] { return window->list()->topLevelItemCount() == count; }, 2000);
+    };
+    addToFile(kGioOng);
+    ASSERT_TRUE(listed(1));
+    choose(0);
+    window->editButton()->click();
+    EventEditor* editor = window->editor();
+    ASSERT_NE(editor, nullptr);
+    editor->nameEdit()->setText(QStringLiteral("Giỗ cụ ông"));
+
+    addToFile(kLan); // replaced by a rename, soonest: before the chosen one
+    ASSERT_TRUE(listed(2));
+    EXPECT_EQ(row(0)[0], u"Sinh nhật Lan"_qs);
+    EXPECT_EQ(window->list()->currentItem(), window->list()->topLevelItem(1));
+
+    // Written in place, as an editor appending to the file.
+    std::ofstream(store->filePath(), std::ios::app) << "\n[event 0000000c]\nname = Giỗ bà\nkind = gio\nlunar = 6/2\n";
+    ASSERT_TRUE(listed(3));
+    EXPECT_EQ(row(0)[0], u"Giỗ bà"_qs);
+    EXPECT_EQ(row(2)[0], u"Giỗ ông nội"_qs);
+    EXPECT_EQ(window->list()->currentItem(), window->list()->topLevelItem(2));
+
+    ASSERT_EQ(window->editor(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->nameEdit()->text(), u"Giỗ cụ ông"_qs);
+    editor->saveButton()->click();
+    EXPECT_EQ(onDisk().events.size(), 3u);
+    EXPECT_EQ(findEvent(onDisk(), kGioOng.id)->name, "Giỗ cụ ông");
+}
+
+// The file a symlink to one kept elsewhere (a synced folder), whose
+// program replaces it by a rename beside it.
+TEST_F(Window, ASymlinkedFileFollowsItsTarget)
+{
+    namespace fs = std::filesystem;
+    const fs::path synced = fs::path(data.path()) / "synced";
+    fs::create_directories(synced);
+    fs::create_directories(store->folder());
+    EventStore elsewhere(files, synced.string());
+    elsewhere.update([](EventsFile& file) {
+        file.events = {kGioOng};
+        return true;
+    });
+    fs::create_symlink(synced / "events.txt", store->filePath());
+    window->present();
+    ASSERT_EQ(window->list()->topLevelItemCount(), 1);
+
+    elsewhere.update([](EventsFile& file) {
+        file.events.push_back(kLan);
+        return true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return window->list()->topLevelItemCount() == 2; }, 2000));
 }
 
 TEST_F(Window, EditChangesTheEventKeepingItsIdAndPlace)
@@ -428,6 +493,8 @@ TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
     EXPECT_EQ(window->fromYear()->value(), 2024); // this year and the next four
     EXPECT_EQ(window->toYear()->value(), 2028);
     window->toYear()->setValue(2025);
+    EXPECT_EQ(window->alarmHour()->value(), kDefaultAlarmHour);
+    window->alarmHour()->setValue(6);
     window->monthlyBox()->click(); // mùng một and rằm too
     const std::string path = data.path() + "/lịch gia đình.ics";
 
@@ -444,7 +511,8 @@ TEST_F(Window, ExportWritesTheChosenYearsToTheChosenFile)
         calendarEntries(file.events, file.switches, {true, true, true}, DateValue::fromYmd(2024, 1, 1),
                         DateValue::fromYmd(2025, 12, 31));
     const std::string written = slurp(path);
-    EXPECT_EQ(written, icsCalendar(entries, clock.now().toSecsSinceEpoch()));
+    EXPECT_EQ(written, icsCalendar(entries, clock.now().toSecsSinceEpoch(), 6));
+    EXPECT_NE(written.find("TRIGGER:PT6H"), std::string::npos);
     EXPECT_NE(written.find("SUMMARY:Giỗ ông nội"), std::string::npos);
     EXPECT_NE(written.find("UID:event-0000000a-2025@lichlumo"), std::string::npos);
     EXPECT_NE(written.find("UID:holiday-ram-2025-7@lichlumo"), std::string::npos);
@@ -484,6 +552,46 @@ TEST_F(Window, ExportAsksBeforeReplacingAFileAndRefusesYearsBackwards)
     EXPECT_EQ(window->focusWidget(), window->toYear());
 }
 
+// The save dialog in Vietnamese, as the program shows it: no column of its
+// file list cuts its header. Its columns as Qt sizes them at first: no
+// widths kept from an earlier dialog in the user's settings.
+TEST_F(Window, TheSaveDialogsHeadersAreWhole)
+{
+    std::ofstream(data.path() + "/một tệp có tên khá dài để xem.ics") << "x";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(data.path()));
+    ToolkitTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    QStringList headers;
+    const auto dialog = whenModal<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(QString::fromStdString(data.path()));
+        auto* files = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        d->setViewMode(QFileDialog::Detail);
+        if (files) {
+            QHeaderView* header = files->header();
+            waitUntil([&] { return files->model()->rowCount(files->rootIndex()) > 0; }, 2000);
+            QApplication::processEvents();
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c))
+                    continue;
+                const QString text = files->model()->headerData(c, Qt::Horizontal).toString();
+                headers << text;
+                // The text with the header's margins, and room for the sort mark.
+                EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << text.toStdString();
+                EXPECT_GT(header->sectionSizeHint(c), header->fontMetrics().horizontalAdvance(text));
+            }
+        }
+        d->reject();
+    });
+    window->present();
+    window->exportButton()->click();
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    EXPECT_EQ(headers, (QStringList{u"Tên"_qs, u"Kích thước"_qs, u"Loại"_qs, u"Ngày sửa"_qs}));
+}
+
 // A screen reader names every control; Tab goes from the list through its
 // buttons, the holidays and the export in that order.
 TEST_F(Window, ALongNameIsCutShortAndTheDatesStayInSight)
@@ -491,6 +599,8 @@ TEST_F(Window, ALongNameIsCutShortAndTheDatesStayInSight)
     Event longName = kGioOng;
     longName.name = std::string(200, 'x') + " Giỗ";
     addToFile(longName);
+    addToFile(kLan);
+    addToFile({"0000000c", "Mẹ", EventKind::Birthday, {CalendarKind::Lunar, 21, 2, true, 2004}, 0, ""});
     window->present();
     QHeaderView* header = window->list()->header();
     const int width = window->list()->viewport()->width();
@@ -506,10 +616,13 @@ TEST_F(Window, ALongNameIsCutShortAndTheDatesStayInSight)
         if (c > 0) { // every date whole
             const QString shown = window->list()->topLevelItem(0)->text(c);
             EXPECT_GT(header->sectionSize(c), window->list()->fontMetrics().horizontalAdvance(shown));
+            // As wide as the view would make it from every row.
+            EXPECT_GE(header->sectionSize(c), static_cast<QAbstractItemView*>(window->list())->sizeHintForColumn(c));
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
         }
     }
     EXPECT_EQ(window->list()->textElideMode(), Qt::ElideRight);
-    EXPECT_EQ(window->list()->topLevelItem(0)->toolTip(0).toStdString(), longName.name + "\nNhà bác cả");
+    EXPECT_EQ(window->list()->topLevelItem(2)->toolTip(0).toStdString(), longName.name + "\nNhà bác cả");
 }
 
 // What the user reads atop every window and box the events window opens,
@@ -562,7 +675,10 @@ TEST_F(Window, LabelledAndInTabOrder)
 {
     window->present();
     QList<QWidget*> stops = {window->list(), window->addButton(), window->editButton(), window->removeButton()};
-    stops << window->holidaySwitch("tet-nguyen-dan") << window->holidaySwitch("ram-thang-gieng");
+    for (const Holiday& h : builtInHolidays())
+        stops << window->holidaySwitch(std::string(h.key));
+    stops << window->fromYear() << window->toYear() << window->alarmHour() << window->monthlyBox()
+          << window->exportButton();
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QLineEdit*>(w))
             continue; // a spin box's own text box is a part of it
@@ -571,11 +687,13 @@ TEST_F(Window, LabelledAndInTabOrder)
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className();
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->toYear())->text(QAccessible::Name), u"đến năm"_qs);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->alarmHour())->text(QAccessible::Name), u"Giờ nhắc"_qs);
     QWidget* w = stops.front();
     for (qsizetype i = 1; i < stops.size(); ++i) {
         do
             w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == window->list());
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == window->list() ||
+               qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
         EXPECT_EQ(w, stops[i]) << "stop " << i;
     }
 }
