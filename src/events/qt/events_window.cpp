@@ -291,7 +291,9 @@ void EventsWindow::fillList()
     m_list->clear();
     for (const UpcomingEvent& row : upcomingEvents(m_file.events, *m_listedDay)) {
         const Event& e = *row.event;
-        QStringList columns = {text(e.name), text(kindLabel(e.kind, e.date.calendar)), text(yearlyDateText(e.date))};
+        // The next occurrence's name tells the giỗ đầu, giỗ hết or the age.
+        const QString name = text(row.next ? row.nextName : e.name);
+        QStringList columns = {name, text(kindLabel(e.kind, e.date.calendar)), text(yearlyDateText(e.date))};
         if (row.next)
             columns << text(solarDayText(row.next->day)) << text(lunarDayShortText(row.next->lunarDay))
                     << text(daysLeftText(row.daysLeft));
@@ -300,7 +302,7 @@ void EventsWindow::fillList()
         auto* item = new QTreeWidgetItem(m_list, columns);
         item->setData(NameColumn, Qt::UserRole, text(e.id));
         // The whole name, which the column may cut, then the note.
-        item->setToolTip(NameColumn, text(e.name) + (e.note.empty() ? QString() : QLatin1Char('\n') + text(e.note)));
+        item->setToolTip(NameColumn, name + (e.note.empty() ? QString() : QLatin1Char('\n') + text(e.note)));
     }
     // The entries that could not be read, marked, so they can be fixed or
     // deleted here.
