@@ -110,4 +110,13 @@ void DayCardView::showTexts(const DayCardTexts& texts)
         setTextColor(line, color);
 }
 
+void DayCardView::showMarks(const DayMarks& marks)
+{
+    QStringList names;
+    for (const std::string& name : marks.names)
+        names << QString::fromStdString(name);
+    m_page->setToolTip(marks.empty() ? QString::fromLatin1(kCardTip) : names.join(QLatin1Char('\n')));
+    setAccessibleDescription(names.join(QStringLiteral("; ")));
+}
+
 } // namespace lumo
