@@ -3,7 +3,6 @@
 #include "almanac/activities.h"
 #include "almanac/qt/almanac_view.h"
 #include "almanac/qt/articles_panel.h"
-#include "views/qt/calendar_view.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/search_panel.h"
@@ -87,6 +86,16 @@ void CalendarViews::showDayOf(const QDate& today)
 void CalendarViews::showCardOf(const QDate& today)
 {
     m_calendar->showCardOf(today);
+}
+
+void CalendarViews::setEventsSource(const CalendarView::EventsSource& source)
+{
+    m_calendar->setEventsSource(source);
+}
+
+void CalendarViews::refreshMarks()
+{
+    m_calendar->refreshMarks();
 }
 
 void CalendarViews::showReminder(const QDate& today, int lifetimeMs)

@@ -5,12 +5,12 @@
 #include <QPointer>
 
 #include "almanac/qt/reminder_popup.h"
+#include "views/qt/calendar_view.h"
 
 namespace lumo {
 
 class AlmanacView;
 class ArticlesPanel;
-class CalendarView;
 class Clock;
 class MainWindow;
 class SearchPanel;
@@ -35,6 +35,12 @@ public:
     void fillDayList();
     void showDayOf(const QDate& today);
     void showCardOf(const QDate& today);
+    // Where the grid reads the family's events and the holiday switches;
+    // without a source nothing is marked.
+    void setEventsSource(const CalendarView::EventsSource& source);
+    // The events changed: the grid and the card read them again.
+    void refreshMarks();
+
     // Step 16: the reminder of `today`, from the card just filled.
     void showReminder(const QDate& today, int lifetimeMs);
 
