@@ -90,6 +90,7 @@ void CalendarViews::showCardOf(const QDate& today)
 
 void CalendarViews::setEventsSource(const CalendarView::EventsSource& source)
 {
+    m_eventsSource = source;
     m_calendar->setEventsSource(source);
 }
 
@@ -103,7 +104,10 @@ void CalendarViews::showReminder(const QDate& today, int lifetimeMs)
     const Activities activities = viec(DateValue::fromYmd(today.year(), today.month(), today.day()));
     m_window.state.adviceText = activities.advice;
     m_window.state.avoidText = activities.avoid;
-    m_reminder = new ReminderPopup(reminderTexts(m_calendar->card()->texts(), activities), lifetimeMs);
+    ReminderTexts texts = reminderTexts(m_calendar->card()->texts(), activities);
+    if (m_eventsSource)
+        addFamilyDays(texts, m_eventsSource(), DateValue::fromYmd(today.year(), today.month(), today.day()));
+    m_reminder = new ReminderPopup(texts, lifetimeMs);
     m_reminder->popUp();
 }
 

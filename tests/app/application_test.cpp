@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -414,7 +415,7 @@ TEST_F(App, RemindersComeAfterTheStartAndOpenTheEventsWindow)
 
 // The grid marks the user's days from the events file, and follows a
 // change told by the events window or found when the window comes back
-// from the tray.
+// from the tray; the reminder names tomorrow's.
 TEST_F(App, GridMarksTheUsersDaysAndFollowsTheirChanges)
 {
     UserFolder home;
@@ -423,6 +424,8 @@ TEST_F(App, GridMarksTheUsersDaysAndFollowsTheirChanges)
     store.update([&](EventsFile& file) {
         file.events.push_back(
             {"0000000a", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 10, 4, false, {}}, 0, ""});
+        file.events.push_back(
+            {"0000000c", "Ngày cưới", EventKind::Other, {CalendarKind::Solar, 6, 4, false, {}}, 0, ""});
         return true;
     });
     fakes.tools.clock.current = QDateTime(QDate(2025, 4, 5), QTime(9, 0));
@@ -434,6 +437,11 @@ TEST_F(App, GridMarksTheUsersDaysAndFollowsTheirChanges)
     // April 2025: day 1 in cell 2; Giỗ Tổ Hùng Vương on the 7th.
     EXPECT_EQ(calendar->cell(8)->toolTip(), QStringLiteral("Giỗ Tổ Hùng Vương"));
     EXPECT_EQ(calendar->cell(11)->toolTip(), QStringLiteral("Sinh nhật Lan"));
+    ReminderPopup* reminder = app->calendarViews()->reminder();
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_EQ(reminder->todayLine(), nullptr);
+    ASSERT_NE(reminder->tomorrowLine(), nullptr);
+    EXPECT_EQ(reminder->tomorrowLine()->text(), QStringLiteral("Ngày mai: Ngày cưới"));
 
     app->tray()->item(QStringLiteral("mnusukien"))->trigger();
     ASSERT_NE(app->eventsWindow(), nullptr);
