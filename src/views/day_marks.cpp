@@ -44,11 +44,11 @@ DayMarks dayMarks(const EventsFile& file, DateValue date)
     return marks;
 }
 
-std::string marksText(const DayMarks& marks)
+std::string marksText(const DayMarks& marks, std::string_view separator)
 {
     std::string text;
     for (const std::string& name : marks.names)
-        text += (text.empty() ? "" : "; ") + name;
+        text += (text.empty() ? "" : std::string(separator)) + name;
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/date_value.h"
@@ -33,7 +34,8 @@ MonthMarks monthMarks(const EventsFile& file, int month, int year);
 // The marks of the one day `date`.
 DayMarks dayMarks(const EventsFile& file, DateValue date);
 
-// The names one after another, "Tết Nguyên Đán; Giỗ ông nội"; "" for none.
-std::string marksText(const DayMarks& marks);
+// The names one after another, "Tết Nguyên Đán; Giỗ ông nội" (or another
+// separator, a line feed for a tooltip); "" for none.
+std::string marksText(const DayMarks& marks, std::string_view separator = "; ");
 
 } // namespace lumo

@@ -153,6 +153,7 @@ TEST(DayMarks, TextJoinsTheNamesInOrder)
     EXPECT_EQ(marksText({}), "");
     EXPECT_EQ(marksText(holiday({"Tết Nguyên Đán"})), "Tết Nguyên Đán");
     EXPECT_EQ(marksText({true, true, {"Tết Nguyên Đán", "Giỗ ông nội"}}), "Tết Nguyên Đán; Giỗ ông nội");
+    EXPECT_EQ(marksText({true, true, {"Tết Nguyên Đán", "Giỗ ông nội"}}, "\n"), "Tết Nguyên Đán\nGiỗ ông nội");
 }
 
 } // namespace

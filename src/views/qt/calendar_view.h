@@ -65,7 +65,6 @@ public:
     // Asks the source again and shows its marks on the grid and the card:
     // the events changed.
     void refreshMarks();
-    const MonthMarks& marks() const { return m_marks; }
 
     // Tab 4 puts the search panel where the card and the selectors are.
     void setCardVisible(bool visible);

@@ -112,11 +112,8 @@ void DayCardView::showTexts(const DayCardTexts& texts)
 
 void DayCardView::showMarks(const DayMarks& marks)
 {
-    QStringList names;
-    for (const std::string& name : marks.names)
-        names << QString::fromStdString(name);
-    m_page->setToolTip(marks.empty() ? QString::fromLatin1(kCardTip) : names.join(QLatin1Char('\n')));
-    setAccessibleDescription(names.join(QStringLiteral("; ")));
+    m_page->setToolTip(marks.empty() ? QString::fromLatin1(kCardTip) : QString::fromStdString(marksText(marks, "\n")));
+    setAccessibleDescription(QString::fromStdString(marksText(marks)));
 }
 
 } // namespace lumo

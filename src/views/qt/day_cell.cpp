@@ -73,10 +73,7 @@ void DayCell::setMarks(const DayMarks& marks)
     if (m_marks == marks)
         return;
     m_marks = marks;
-    QStringList names;
-    for (const std::string& name : marks.names)
-        names << QString::fromStdString(name);
-    setToolTip(names.join(QLatin1Char('\n')));
+    setToolTip(QString::fromStdString(marksText(marks, "\n")));
     setAccessibleDescription(QString::fromStdString(marksText(marks)));
     update();
 }
