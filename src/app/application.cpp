@@ -17,6 +17,7 @@
 #include "events/event_store.h"
 #include "events/qt/events_window.h"
 #include "events/shown_reminders.h"
+#include "platform/file_error.h"
 #include "platform/qt/clock.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/sys_tray.h"
@@ -118,6 +119,8 @@ void Application::loadTray()
     connect(m_tray.get(), &SysTray::quitRequested, this, &Application::endSequence);
     m_tray->addIcon();
     m_calendarViews = new CalendarViews(*m_main, m_services.tools.clock);
+    if (m_settings.dayMarks)
+        m_calendarViews->setEventsSource([this] { return shownEvents(); });
     connect(m_calendarViews->calendar(), &CalendarView::eventsRequested, this, &Application::showEventsWindow);
     m_toolViews = new ToolViews(*m_main, *m_tray, m_services.tools, m_services.notifier);
     connect(m_toolViews, &ToolViews::timedActionWanted, this, [this] { selectTab(5); });
@@ -172,6 +175,21 @@ void Application::startReminders()
     m_reminders->start(m_services.timeJumps);
 }
 
+// What the grid marks. A file that cannot be read marks the holidays
+// switched on by default, as no file does: the grid is never the place to
+// report it (the events window and the reminders do).
+EventsFile Application::shownEvents()
+{
+    const std::string folder = eventsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.empty())
+        return {};
+    try {
+        return EventStore(m_eventFiles, folder).load().file;
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
 void Application::reportNoTray()
 {
     if (m_ended)
@@ -186,6 +204,10 @@ void Application::showMainWindow(bool topMost)
 {
     if (!m_main)
         return;
+    if (m_shownOnce && !m_main->isVisible() && m_calendarViews) {
+        // Back from the tray: the events may have changed meanwhile.
+        m_calendarViews->refreshMarks();
+    }
     if (!m_shownOnce) {
         m_shownOnce = true;
         m_main->move(QGuiApplication::primaryScreen()->availableGeometry().center() - m_main->rect().center());
@@ -220,6 +242,8 @@ void Application::showEventsWindow()
         connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, [this] {
             if (m_reminders)
                 m_reminders->checkSoon();
+            if (m_calendarViews)
+                m_calendarViews->refreshMarks();
         });
     }
     m_eventsWindow->present();

@@ -9,6 +9,7 @@
 
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
+#include "events/events_file.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/tray_panel.h"
 #include "tools/tool_services.h"
@@ -49,6 +50,9 @@ struct AppSettings {
     // Remind the family's events and the holidays through the notifier, a
     // moment after start. Tests of other things leave the user's files alone.
     bool reminders = true;
+    // Mark the family's days and the holidays on the month grid, from the
+    // user's events file. Tests of other things leave it alone.
+    bool dayMarks = true;
 };
 
 // The running program: its start-up in the fixed order, the tray and the
@@ -99,6 +103,7 @@ private:
     void reportStartupFailure();
     void reportNoTray();
     void startReminders();
+    EventsFile shownEvents();
 
     AppServices m_services;
     AppSettings m_settings;

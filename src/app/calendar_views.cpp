@@ -3,7 +3,6 @@
 #include "almanac/activities.h"
 #include "almanac/qt/almanac_view.h"
 #include "almanac/qt/articles_panel.h"
-#include "views/qt/calendar_view.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/search_panel.h"
@@ -89,12 +88,26 @@ void CalendarViews::showCardOf(const QDate& today)
     m_calendar->showCardOf(today);
 }
 
+void CalendarViews::setEventsSource(const CalendarView::EventsSource& source)
+{
+    m_eventsSource = source;
+    m_calendar->setEventsSource(source);
+}
+
+void CalendarViews::refreshMarks()
+{
+    m_calendar->refreshMarks();
+}
+
 void CalendarViews::showReminder(const QDate& today, int lifetimeMs)
 {
     const Activities activities = viec(DateValue::fromYmd(today.year(), today.month(), today.day()));
     m_window.state.adviceText = activities.advice;
     m_window.state.avoidText = activities.avoid;
-    m_reminder = new ReminderPopup(reminderTexts(m_calendar->card()->texts(), activities), lifetimeMs);
+    ReminderTexts texts = reminderTexts(m_calendar->card()->texts(), activities);
+    if (m_eventsSource)
+        addFamilyDays(texts, m_eventsSource(), DateValue::fromYmd(today.year(), today.month(), today.day()));
+    m_reminder = new ReminderPopup(texts, lifetimeMs);
     m_reminder->popUp();
 }
 

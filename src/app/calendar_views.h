@@ -5,12 +5,12 @@
 #include <QPointer>
 
 #include "almanac/qt/reminder_popup.h"
+#include "views/qt/calendar_view.h"
 
 namespace lumo {
 
 class AlmanacView;
 class ArticlesPanel;
-class CalendarView;
 class Clock;
 class MainWindow;
 class SearchPanel;
@@ -35,7 +35,14 @@ public:
     void fillDayList();
     void showDayOf(const QDate& today);
     void showCardOf(const QDate& today);
-    // Step 16: the reminder of `today`, from the card just filled.
+    // Where the grid and the reminder read the family's events and the
+    // holiday switches; without a source nothing is marked nor reminded.
+    void setEventsSource(const CalendarView::EventsSource& source);
+    // The events changed: the grid and the card read them again.
+    void refreshMarks();
+
+    // Step 16: the reminder of `today`, from the card just filled, with
+    // today's and tomorrow's family days.
     void showReminder(const QDate& today, int lifetimeMs);
 
     CalendarView* calendar() const { return m_calendar; }
@@ -49,6 +56,7 @@ private:
     MainWindow& m_window;
     const Clock& m_clock;
     CalendarView* m_calendar = nullptr;
+    CalendarView::EventsSource m_eventsSource;
     SearchPanel* m_search = nullptr;
     AlmanacView* m_almanac = nullptr;
     ArticlesPanel* m_articles = nullptr;

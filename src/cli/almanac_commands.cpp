@@ -1,5 +1,6 @@
 #include "cli/almanac_commands.h"
 
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "calendar/lunar.h"
 #include "cli/day_report.h"
 #include "cli/dump_line.h"
+#include "cli/event_session.h"
 #include "shell/typed_lunar_date.h"
 #include "shell/utf.h"
 #include "shell/vietnamese_text.h"
@@ -113,7 +115,14 @@ void runDay(const CommandInput& input)
 {
     if (input.words.size() != 1)
         throw UsageError{"lệnh day cần đúng một NGÀY dạng YYYY-MM-DD"};
-    input.out << report(dateArgument(input.words[0], kTableDates));
+    const DateValue date = dateArgument(input.words[0], kTableDates);
+    input.out << report(date);
+    // Without a home there is no events file: the almanac alone.
+    if (eventsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).empty())
+        return;
+    EventSession session(input.err);
+    input.out << dayEntriesReport(session.load(), date);
+    session.requireWhole();
 }
 
 void runLunarToSolar(const CommandInput& input)
@@ -186,7 +195,10 @@ constexpr Command kCommands[] = {
     {"day",
      "NGÀY",
      "Lịch vạn niên của một ngày dương lịch",
-     "\nNGÀY viết YYYY-MM-DD, từ 1900-01-31 đến 2200-02-14 (bảng âm lịch).\n",
+     "\nNGÀY viết YYYY-MM-DD, từ 1900-01-31 đến 2200-02-14 (bảng âm lịch).\n"
+     "Sau các dòng lịch, mỗi dòng một ngày lễ đang bật hoặc một sự kiện của gia đình rơi vào ngày ấy,\n"
+     "như lichlumo-cli events và events holidays in. Một mục sai trong tệp sự kiện: in các mục\n"
+     "đọc được, báo lỗi trên stderr và thoát với trạng thái 3.\n",
      {},
      runDay},
     {"lunar2solar",

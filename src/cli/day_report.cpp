@@ -1,5 +1,6 @@
 #include "cli/day_report.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "calendar/month_names.h"
 #include "calendar/solar_terms.h"
 #include "calendar/stem_branch.h"
+#include "events/calendar_entries.h"
+#include "events/event_texts.h"
 #include "shell/vietnamese_text.h"
 
 namespace lumo::cli {
@@ -75,6 +78,26 @@ std::string dayReport(DateValue date)
     for (const auto& [label, value] : shown)
         out += label + std::string(width + 1 - displayWidth(label), ' ') + value + "\n";
     return out;
+}
+
+std::string dayEntriesReport(const EventsFile& file, DateValue date)
+{
+    std::string out;
+    for (const CalendarEntry& entry : calendarEntries(file.events, file.switches, {true, true, true}, date, date)) {
+        if (entry.holiday) {
+            // Mùng một and rằm come with the monthly selection, on or not.
+            if (file.switches.isOn(entry.source))
+                out += entry.source + "  " + entry.name + "  (" + holidayDateText(*holidayOfKey(entry.source)) + ")\n";
+            continue;
+        }
+        const auto event = std::ranges::find(file.events, entry.source, &Event::id);
+        out += entry.source + "  " + entry.name + "  (" + std::string(kindLabel(event->kind, event->date.calendar)) +
+               ", " + yearlyDateText(event->date);
+        if (event->remindDays > 0)
+            out += ", nhắc trước " + std::to_string(event->remindDays) + " ngày";
+        out += ")\n";
+    }
+    return out.empty() ? out : "\n" + out;
 }
 
 } // namespace lumo::cli

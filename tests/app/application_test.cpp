@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "support/modal.h"
 #include "support/temp_folder.h"
 #include "views/qt/calendar_view.h"
+#include "views/qt/day_cell.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
 #include "widgets/tab_strip.h"
@@ -408,6 +410,59 @@ TEST_F(App, RemindersComeAfterTheStartAndOpenTheEventsWindow)
     notifier.click(1);
     ASSERT_NE(app->eventsWindow(), nullptr);
     EXPECT_TRUE(app->eventsWindow()->isVisible());
+    app->endSequence();
+}
+
+// The grid marks the user's days from the events file, and follows a
+// change told by the events window or found when the window comes back
+// from the tray; the reminder names tomorrow's.
+TEST_F(App, GridMarksTheUsersDaysAndFollowsTheirChanges)
+{
+    UserFolder home;
+    PosixFileSystem files;
+    EventStore store(files, home.lichlumoFolder());
+    store.update([&](EventsFile& file) {
+        file.events.push_back(
+            {"0000000a", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 10, 4, false, {}}, 0, ""});
+        file.events.push_back(
+            {"0000000c", "Ngày cưới", EventKind::Other, {CalendarKind::Solar, 6, 4, false, {}}, 0, ""});
+        return true;
+    });
+    fakes.tools.clock.current = QDateTime(QDate(2025, 4, 5), QTime(9, 0));
+    AppSettings settings = testSettings(lockFolder.path());
+    settings.dayMarks = true;
+    makeApp(settings);
+    ASSERT_TRUE(app->start());
+    CalendarView* calendar = app->calendarViews()->calendar();
+    // April 2025: day 1 in cell 2; Giỗ Tổ Hùng Vương on the 7th.
+    EXPECT_EQ(calendar->cell(8)->toolTip(), QStringLiteral("Giỗ Tổ Hùng Vương"));
+    EXPECT_EQ(calendar->cell(11)->toolTip(), QStringLiteral("Sinh nhật Lan"));
+    ReminderPopup* reminder = app->calendarViews()->reminder();
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_EQ(reminder->todayLine(), nullptr);
+    ASSERT_NE(reminder->tomorrowLine(), nullptr);
+    EXPECT_EQ(reminder->tomorrowLine()->text(), QStringLiteral("Ngày mai: Ngày cưới"));
+
+    app->tray()->item(QStringLiteral("mnusukien"))->trigger();
+    ASSERT_NE(app->eventsWindow(), nullptr);
+    store.update([&](EventsFile& file) {
+        file.events.push_back(
+            {"0000000b", "Giỗ bà", EventKind::DeathAnniversary, {CalendarKind::Lunar, 15, 3, false, {}}, 0, ""});
+        file.switches.set("gio-to-hung-vuong", false);
+        return true;
+    });
+    emit app->eventsWindow()->eventsChanged();
+    EXPECT_EQ(calendar->cell(8)->toolTip(), "");
+    EXPECT_EQ(calendar->cell(13)->toolTip(), QStringLiteral("Giỗ bà")) << "15/3 lunar: 12 April 2025";
+
+    app->mainWindow()->hide();
+    store.update([&](EventsFile& file) {
+        file.events.clear();
+        return true;
+    });
+    app->tray()->item(QStringLiteral("mnuhien"))->trigger();
+    EXPECT_EQ(calendar->cell(11)->toolTip(), "");
+    EXPECT_EQ(calendar->cell(13)->toolTip(), "");
     app->endSequence();
 }
 

@@ -22,11 +22,11 @@ struct FakeAppServices {
 };
 
 // A run of the program for a test: its own lock folder, the tray panel
-// given rather than asked of the desktop, and no reminders, which would
+// given rather than asked of the desktop, and no reminders nor day marks, which would
 // read the user's events.
 inline AppSettings testSettings(const QString& lockFolder, TrayPanel panel = TrayPanel::XEmbed)
 {
-    return {lockFolder, panel, false};
+    return {lockFolder, panel, false, false};
 }
 
 } // namespace lumo

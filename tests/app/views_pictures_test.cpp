@@ -55,6 +55,13 @@ TEST(ViewsPictures, CalendarSearchAlmanacArticlesAndReminder)
     auto* calendar = new CalendarView(calendarFrame, state);
     FakeClock clock;
     auto* search = new SearchPanel(calendarFrame, state, *calendar, clock);
+    calendar->setEventsSource([] {
+        EventsFile file;
+        file.events = {
+            {"0000000a", "Giỗ ông nội", EventKind::DeathAnniversary, {CalendarKind::Lunar, 1, 1, false, {}}, 0, ""},
+            {"0000000b", "Sinh nhật mẹ", EventKind::Birthday, {CalendarKind::Solar, 8, 2, false, {}}, 0, ""}};
+        return file;
+    });
     calendar->showToday(QDate(2007, 2, 17));
     calendar->lblDateClick(20);
     search->hide();
@@ -87,6 +94,12 @@ TEST(ViewsPictures, CalendarSearchAlmanacArticlesAndReminder)
     ReminderPopup popup(reminderTexts(card, viec(DateValue::fromYmd(2007, 2, 17))));
     expectOneFace(&popup);
     EXPECT_TRUE(popup.grab().save(shotPath("popup")));
+    ReminderTexts family = reminderTexts(card, viec(DateValue::fromYmd(2007, 2, 17)));
+    family.today = "Hôm nay: Giỗ cụ ông Nguyễn Văn Thành ở quê nội Nam Định, Sinh nhật cháu ngoại Trần Thị Minh Khuê";
+    family.tomorrow = "Ngày mai: Sinh nhật mẹ";
+    ReminderPopup familyPopup(family);
+    expectOneFace(&familyPopup);
+    EXPECT_TRUE(familyPopup.grab().save(shotPath("popup_family_days")));
 
     delete calendarFrame;
     delete almanacFrame;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,53 @@ TEST(Cli, DayReport)
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     EXPECT_NE(run({"day", "2004-03-21"}).out.find("tháng 2(Nh) năm 2004"), std::string::npos);
     EXPECT_EQ(run({}).status, 0);
+}
+
+// After the almanac, `day` lists the day's holidays and family events as
+// `events` and `events holidays` write them.
+TEST(Cli, DayListsTheHolidaysAndFamilyDays)
+{
+    lumo::test::TempFolder home;
+    const std::vector<std::string> env = {"XDG_DATA_HOME=" + home.path()};
+    const auto day = [&](const std::string& date) { return lumo::test::runCli({"day", date}, "", env); };
+    const auto tail = [](const std::string& out) { return out.substr(out.find("\n\n") + 1); };
+    const std::string kTet = "tet-nguyen-dan  Tết Nguyên Đán  (1/1 âm lịch, 3 ngày)\n";
+
+    CliRun r = day("2007-02-17");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(tail(r.out), "\n" + kTet) << "no file yet: the holidays on by default";
+    r = day("2007-02-21");
+    EXPECT_EQ(r.out.find("\n\n"), std::string::npos) << "a day without any: the almanac alone\n" << r.out;
+
+    const auto cli = [&](const std::vector<std::string>& args) {
+        const CliRun added = lumo::test::runCli(args, "", env);
+        EXPECT_EQ(added.status, 0) << added.err;
+        return added.out.substr(0, added.out.find('\n'));
+    };
+    const std::string gio =
+        cli({"events", "add", "Giỗ ông nội", "--lunar", "1", "1", "--kind", "gio", "--remind", "3"});
+    const std::string birthday = cli({"events", "add", "Sinh nhật mẹ", "--solar", "17", "2", "--kind", "sinh-nhat"});
+    const std::string other = cli({"events", "add", "Ngày cưới", "--solar", "18", "2"});
+    cli({"events", "holidays", "ram", "on"});
+    const std::string kEvents = gio + "  Giỗ ông nội  (Ngày giỗ, 1/1 âm lịch, nhắc trước 3 ngày)\n" + birthday +
+                                "  Sinh nhật mẹ  (Sinh nhật, 17/2 dương lịch)\n";
+    EXPECT_EQ(tail(day("2007-02-17").out), "\n" + kTet + kEvents) << "holidays first, then the events in list order";
+    EXPECT_EQ(tail(day("2007-03-03").out), "\nram-thang-gieng  Rằm tháng Giêng  (15/1 âm lịch)\n"
+                                           "ram  Rằm tháng Giêng  (ngày 15 mọi tháng âm lịch, cả tháng nhuận)\n")
+        << "rằm switched on, mùng một not";
+    cli({"events", "holidays", "tet-nguyen-dan", "off"});
+    EXPECT_EQ(tail(day("2007-02-17").out), "\n" + kEvents);
+
+    // A wrong entry: the good ones are listed, the fault told, status 3.
+    std::ofstream(home.path() + "/lichlumo/events.txt", std::ios::app) << "[event zzz]\n";
+    r = day("2007-02-18");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(tail(r.out), "\n" + other + "  Ngày cưới  (Ngày dương lịch hằng năm, 18/2 dương lịch)\n");
+    EXPECT_NE(r.err.find("[event zzz]"), std::string::npos) << r.err;
+
+    r = lumo::test::runCli({"day", "2007-02-17"}, "", {"XDG_DATA_HOME=", "HOME="});
+    EXPECT_EQ(r.status, 0) << "without a home, the almanac alone";
+    EXPECT_EQ(r.out.find("\n\n"), std::string::npos) << r.out;
 }
 
 TEST(Cli, DumpLines)

@@ -17,6 +17,37 @@ TEST(Reminder, LinesFromTheCardAndTheActivities)
     EXPECT_EQ(t.kylam, "Ky5: D9i xa");
 }
 
+TEST(Reminder, NamesTheFamilysDaysOfTodayAndTomorrow)
+{
+    const auto event = [](std::string id, std::string name, YearlyDate date) {
+        return Event{std::move(id), std::move(name), EventKind::Other, date, 0, ""};
+    };
+    EventsFile file;
+    file.events = {event("0000000a", "Giỗ ông nội", {CalendarKind::Lunar, 1, 1, false, {}}),
+                   event("0000000b", "Sinh nhật mẹ", {CalendarKind::Solar, 18, 2, false, {}}),
+                   event("0000000c", "Ngày cưới", {CalendarKind::Solar, 17, 2, false, {}}),
+                   event("0000000d", "Sinh nhật bé", {CalendarKind::Solar, 1, 1, false, {}})};
+    const struct {
+        DateValue today;
+        const char* todayLine;
+        const char* tomorrowLine;
+    } cases[] = {
+        {DateValue::fromYmd(2007, 2, 17), "Hôm nay: Giỗ ông nội, Ngày cưới", "Ngày mai: Sinh nhật mẹ"},
+        {DateValue::fromYmdHm(2007, 2, 16, 23, 59), "", "Ngày mai: Giỗ ông nội, Ngày cưới"},
+        {DateValue::fromYmd(2007, 2, 18), "Hôm nay: Sinh nhật mẹ", ""},
+        {DateValue::fromYmd(2007, 2, 19), "", ""}, // Tết's third day: holidays are not the family's
+        {DateValue::fromYmd(2006, 12, 31), "", "Ngày mai: Sinh nhật bé"},
+        {DateValue(kLastSerial), "", ""},
+    };
+    for (const auto& c : cases) {
+        ReminderTexts texts = reminderTexts({}, {});
+        texts.today = "left from before";
+        addFamilyDays(texts, file, c.today);
+        EXPECT_EQ(texts.today, c.todayLine) << c.today.isoDate();
+        EXPECT_EQ(texts.tomorrow, c.tomorrowLine) << c.today.isoDate();
+    }
+}
+
 TEST(Reminder, SitsOnTheRightEdgeAQuarterOfItsHeightAboveTheBottom)
 {
     const struct {

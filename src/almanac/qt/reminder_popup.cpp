@@ -1,6 +1,7 @@
 #include "almanac/qt/reminder_popup.h"
 
 #include <QBitmap>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
@@ -14,6 +15,14 @@ namespace lumo {
 namespace {
 
 const QRgb kKeyColor = qRgb(255, 0, 255);
+const QColor kFamilyColor{128, 0, 0};
+
+// The family's days start under the activities (the "Ky5" line ends at
+// 1545 twips), inside the page's gold frame; the page grows by their
+// height and this gap.
+constexpr int kFamilyTop = 104;
+constexpr int kFamilyMargin = 14;
+constexpr int kFamilyGap = 2;
 
 QString fromStd(const std::string& text)
 {
@@ -27,14 +36,12 @@ QString fromStd(const std::string& text)
 // XWayland's often do; the reminder must sit at its corner, cut to shape.
 ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::X11BypassWindowManagerHint),
-      m_picture(reminderPicture(QSize(kWidth, kHeight)))
+                           Qt::X11BypassWindowManagerHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(kWidth, kHeight);
 
     m_thongbao1a = addLine(twipsRect(420, 210, 3585, 195), QColor(128, 128, 255), false, false);
     m_thongbao1b = addLine(twipsRect(330, 390, 3825, 255), QColor(255, 0, 0), false, false);
@@ -44,9 +51,19 @@ ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     m_thongbao1b->setCaption(fromStd(texts.thongbao1b));
     m_nelam->setCaption(fromStd(texts.nelam));
     m_kylam->setCaption(fromStd(texts.kylam));
+    int top = kFamilyTop;
+    m_today = addFamilyLine(texts.today, top);
+    m_tomorrow = addFamilyLine(texts.tomorrow, top);
+    const int height = top == kFamilyTop ? kHeight : kHeight + top - kFamilyTop + kFamilyGap;
+    setFixedSize(kWidth, height);
+    m_picture = reminderPicture(QSize(kWidth, height));
+
     setAccessibleName(m_thongbao1a->text());
-    setAccessibleDescription(
-        QStringList{m_thongbao1b->text(), m_nelam->text(), m_kylam->text()}.join(QLatin1Char('\n')));
+    QStringList description{m_thongbao1b->text(), m_nelam->text(), m_kylam->text()};
+    for (const QLabel* line : {m_today, m_tomorrow})
+        if (line)
+            description << line->text();
+    setAccessibleDescription(description.join(QLatin1Char('\n')));
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(lifetimeMs);
@@ -65,11 +82,30 @@ UniLabel* ReminderPopup::addLine(const QRect& place, const QColor& color, bool b
     return line;
 }
 
+QLabel* ReminderPopup::addFamilyLine(const std::string& text, int& top)
+{
+    if (text.empty())
+        return nullptr;
+    auto* line = new QLabel(QString::fromStdString(text), this);
+    line->setFont(tahomaFont(8.25, true));
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::WindowText, kFamilyColor);
+    line->setPalette(pal);
+    line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    line->setWordWrap(true);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int width = kWidth - 2 * kFamilyMargin;
+    const int height = line->heightForWidth(width);
+    line->setGeometry(kFamilyMargin, top, width, height);
+    top += height;
+    return line;
+}
+
 void ReminderPopup::popUp()
 {
     m_timer.start();
     const QRect area = screen()->availableGeometry();
-    const ScreenRect place = popupGeometry({area.x(), area.y(), area.width(), area.height()}, kWidth, kHeight);
+    const ScreenRect place = popupGeometry({area.x(), area.y(), area.width(), area.height()}, kWidth, height());
     move(place.x, place.y);
     setMask(QBitmap::fromImage(m_picture.createMaskFromColor(kKeyColor, Qt::MaskInColor)));
     show();

@@ -4,7 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
+
 #include "views/reminder_model.h"
+
+class QLabel;
 
 namespace lumo {
 
@@ -12,7 +16,10 @@ class UniLabel;
 
 // The start-up reminder `Form1`: today's dates and activities on a shaped
 // page at the right edge of the screen, above every window, never taking
-// the focus; it closes itself `lifetimeMs` after it was loaded.
+// the focus; it closes itself `lifetimeMs` after it was loaded. Today's
+// and tomorrow's family days, when there are any, go on lines under the
+// activities, wrapped as long as they need, and the page grows to hold
+// them; without any it is the page of kWidth x kHeight as ever.
 class ReminderPopup : public QWidget {
     Q_OBJECT
 
@@ -31,6 +38,9 @@ public:
     UniLabel* thongbao1b() const { return m_thongbao1b; }
     UniLabel* nelam() const { return m_nelam; }
     UniLabel* kylam() const { return m_kylam; }
+    // Null when there is no such day.
+    QLabel* todayLine() const { return m_today; }
+    QLabel* tomorrowLine() const { return m_tomorrow; }
     const QTimer& timer() const { return m_timer; }
 
 protected:
@@ -38,6 +48,8 @@ protected:
 
 private:
     UniLabel* addLine(const QRect& place, const QColor& color, bool bold, bool wrap);
+    // A line of `text` at `top`, which then moves under it; null for "".
+    QLabel* addFamilyLine(const std::string& text, int& top);
 
     QImage m_picture;
     QTimer m_timer;
@@ -45,6 +57,8 @@ private:
     UniLabel* m_thongbao1b = nullptr;
     UniLabel* m_nelam = nullptr;
     UniLabel* m_kylam = nullptr;
+    QLabel* m_today = nullptr;
+    QLabel* m_tomorrow = nullptr;
 };
 
 } // namespace lumo

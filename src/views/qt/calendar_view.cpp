@@ -176,7 +176,36 @@ void CalendarView::xoa()
 void CalendarView::fillMonthGrid(int month, int year)
 {
     FillMonthGrid(m_grid, month, year);
+    m_marksMonth = CivilDate{year, month, 1};
+    readMarks();
     showGrid();
+}
+
+void CalendarView::setEventsSource(EventsSource source)
+{
+    m_eventsSource = std::move(source);
+}
+
+void CalendarView::refreshMarks()
+{
+    readMarks();
+    showGrid();
+    m_card->showMarks(cardMarks());
+}
+
+void CalendarView::readMarks()
+{
+    if (!m_eventsSource) {
+        m_marks = {};
+        return;
+    }
+    m_events = m_eventsSource();
+    m_marks = monthMarks(m_events, m_marksMonth.month, m_marksMonth.year);
+}
+
+DayMarks CalendarView::cardMarks() const
+{
+    return m_eventsSource ? dayMarks(m_events, m_cardDate) : DayMarks{};
 }
 
 void CalendarView::showSelectedDate(int highlightDay)
@@ -198,6 +227,7 @@ void CalendarView::showGrid()
         DayCell* cell = m_cells[static_cast<std::size_t>(i)];
         const int day = m_grid.cells[static_cast<std::size_t>(i)];
         cell->setDayText(day == 0 ? QString() : QString::number(day));
+        cell->setMarks(day == 0 ? DayMarks{} : m_marks[static_cast<std::size_t>(day - 1)]);
         cell->setHighlighted(i == m_grid.highlighted);
     }
 }
@@ -245,7 +275,9 @@ void CalendarView::hienthilich(DateValue date)
     const DayCardTexts texts = lumo::hienthilich(date, m_state.selDate.month, m_state.selDate.year, m_state.selCentury);
     m_state.lunar = texts.lunarDate;
     m_card->showTexts(texts);
+    m_cardDate = date;
     m_cardDay = date.civil().day;
+    m_card->showMarks(cardMarks());
 }
 
 void CalendarView::setCardVisible(bool visible)

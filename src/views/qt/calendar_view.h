@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QDate>
 #include <QWidget>
 
 #include "calendar/date_value.h"
+#include "events/events_file.h"
 #include "views/calendar_state.h"
+#include "views/day_marks.h"
 #include "views/month_grid_model.h"
 
 class QComboBox;
@@ -20,7 +23,9 @@ class UniLabel;
 
 // The calendar tab's month grid, weekday header, year and month selectors
 // and day card, laid over the frame `lich` it is given. It reads and writes
-// the shown date in the shared state.
+// the shown date in the shared state. With an events source, the days of
+// the family's events and of the holidays switched on are marked in the grid
+// and named on the card.
 class CalendarView : public QWidget {
     Q_OBJECT
 
@@ -52,6 +57,15 @@ public:
     void fillMonthList(int month);
     void hienthilich(DateValue date);
 
+    // Where the family's events and the holiday switches come from. It is
+    // asked once for each month laid into the grid and at refreshMarks(),
+    // never for a paint. Without one nothing is marked.
+    using EventsSource = std::function<EventsFile()>;
+    void setEventsSource(EventsSource source);
+    // Asks the source again and shows its marks on the grid and the card:
+    // the events changed.
+    void refreshMarks();
+
     // Tab 4 puts the search panel where the card and the selectors are.
     void setCardVisible(bool visible);
     void setSelectorsVisible(bool visible);
@@ -76,6 +90,8 @@ private:
     void createSelectors();
     void createEventsLink();
     void showGrid();
+    void readMarks();
+    DayMarks cardMarks() const;
     void showYearInList(int year);
     void showMonthInList(int month);
     // Steps shared by both selectors once selYear and selMonth are set.
@@ -83,6 +99,11 @@ private:
 
     CalendarState& m_state;
     MonthGrid m_grid;
+    EventsSource m_eventsSource;
+    EventsFile m_events;                // as the source last gave them
+    CivilDate m_marksMonth{1900, 1, 1}; // the month last laid into the grid
+    MonthMarks m_marks;                 // its marks
+    DateValue m_cardDate;
     int m_cardDay = 1; // the day of the month on the card; 1 before the first
     std::array<DayCell*, MonthGrid::kCells> m_cells{};
     DayCardView* m_card = nullptr;

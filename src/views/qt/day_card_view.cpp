@@ -110,4 +110,10 @@ void DayCardView::showTexts(const DayCardTexts& texts)
         setTextColor(line, color);
 }
 
+void DayCardView::showMarks(const DayMarks& marks)
+{
+    m_page->setToolTip(marks.empty() ? QString::fromLatin1(kCardTip) : QString::fromStdString(marksText(marks, "\n")));
+    setAccessibleDescription(QString::fromStdString(marksText(marks)));
+}
+
 } // namespace lumo

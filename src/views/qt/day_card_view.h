@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "views/day_card_model.h"
+#include "views/day_marks.h"
 
 class QFrame;
 class QLabel;
@@ -29,6 +30,8 @@ public:
 
     void showTexts(const DayCardTexts& texts);
     const DayCardTexts& texts() const { return m_texts; }
+    void showMarks(const DayMarks& marks);
+    QFrame* page() const { return m_page; }
 
     UniLabel* thanglich1() const { return m_thanglich1; }
     QLabel* ngaylich() const { return m_ngaylich; }

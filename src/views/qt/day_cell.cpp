@@ -11,6 +11,9 @@
 namespace lumo {
 
 const QColor DayCell::kHighlight{255, 255, 128};
+// Dark enough to stand out on white and on the highlight yellow.
+const QColor DayCell::kHolidayMark{208, 64, 0};
+const QColor DayCell::kFamilyMark{0, 128, 64};
 
 namespace {
 
@@ -18,6 +21,11 @@ QString emptyCellName()
 {
     return vniText(QStringLiteral("O6 tro61ng"));
 }
+
+// The marks' size in pixels: clear of the day number in the smallest cell.
+constexpr int kTriangleSide = 9;
+constexpr qreal kDotRadius = 3.0;
+constexpr qreal kDotInset = 2.0;
 
 QAccessibleInterface* accessibleCell(const QString& className, QObject* object)
 {
@@ -60,6 +68,16 @@ void DayCell::setDayText(const QString& text)
     setAccessibleName(text.isEmpty() ? emptyCellName() : text);
 }
 
+void DayCell::setMarks(const DayMarks& marks)
+{
+    if (m_marks == marks)
+        return;
+    m_marks = marks;
+    setToolTip(QString::fromStdString(marksText(marks, "\n")));
+    setAccessibleDescription(QString::fromStdString(marksText(marks)));
+    update();
+}
+
 void DayCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -69,6 +87,18 @@ void DayCell::paintEvent(QPaintEvent*)
     painter.drawRect(box);
     painter.setPen(m_textColor);
     painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.setPen(Qt::NoPen);
+    if (m_marks.holiday) {
+        const int right = box.right();
+        painter.setBrush(kHolidayMark);
+        painter.drawPolygon(
+            QPolygon{QPoint(right - kTriangleSide, 1), QPoint(right, 1), QPoint(right, 1 + kTriangleSide)});
+    }
+    if (m_marks.family) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(kFamilyMark);
+        painter.drawEllipse(QPointF(1 + kDotInset + kDotRadius, 1 + kDotInset + kDotRadius), kDotRadius, kDotRadius);
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

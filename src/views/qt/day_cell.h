@@ -3,17 +3,24 @@
 #include <QAbstractButton>
 #include <QColor>
 
+#include "views/day_marks.h"
+
 namespace lumo {
 
 // One cell of the month grid: a framed box with a centred day number (or
 // nothing) on white or on the highlight yellow. It takes the keyboard focus
 // and is pressed with Space like a button; its accessible name is its text,
-// and it reads as selected while highlighted (DayCellAccessible).
+// and it reads as selected while highlighted (DayCellAccessible). A day
+// with a switched-on holiday carries a triangle in its top right corner, a
+// day with a family event a dot in its top left one; the tooltip and the
+// accessible description name them.
 class DayCell : public QAbstractButton {
     Q_OBJECT
 
 public:
     static const QColor kHighlight;
+    static const QColor kHolidayMark;
+    static const QColor kFamilyMark;
 
     DayCell(const QColor& textColor, QWidget* parent = nullptr);
 
@@ -21,6 +28,8 @@ public:
     void setHighlighted(bool highlighted);
     // The cell's text ("" or "1" .. "31").
     void setDayText(const QString& text);
+    void setMarks(const DayMarks& marks);
+    const DayMarks& marks() const { return m_marks; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +37,7 @@ protected:
 private:
     QColor m_textColor;
     bool m_highlighted = false;
+    DayMarks m_marks;
 };
 
 } // namespace lumo

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -69,6 +70,47 @@ TEST(ReminderPopup, MagentaIsCutAwayFromItsShape)
     EXPECT_FALSE(shape.contains(QPoint(5, 135))); // beside the tail
     EXPECT_TRUE(shape.contains(QPoint(159, 20)));
     EXPECT_TRUE(shape.contains(QPoint(159, 80)));
+}
+
+TEST(ReminderPopup, WithoutFamilyDaysKeepsItsPage)
+{
+    ReminderPopup popup(sampleTexts());
+    EXPECT_EQ(popup.size(), QSize(318, 143));
+    EXPECT_EQ(popup.todayLine(), nullptr);
+    EXPECT_EQ(popup.tomorrowLine(), nullptr);
+}
+
+// Two long names of today and one of tomorrow: the page grows and every
+// line, wrapped, stays whole inside it, under the activities.
+TEST(ReminderPopup, FamilyDaysGoUnderTheActivitiesUncut)
+{
+    ReminderTexts texts = sampleTexts();
+    texts.today = "Hôm nay: Giỗ cụ ông Nguyễn Văn Thành ở quê nội Nam Định, Sinh nhật cháu ngoại Trần Thị Minh Khuê";
+    texts.tomorrow = "Ngày mai: Sinh nhật mẹ";
+    ReminderPopup popup(texts, 8000);
+    popup.popUp();
+    QLabel* today = popup.todayLine();
+    QLabel* tomorrow = popup.tomorrowLine();
+    ASSERT_NE(today, nullptr);
+    ASSERT_NE(tomorrow, nullptr);
+    EXPECT_EQ(today->text().toStdString(), texts.today);
+    EXPECT_EQ(tomorrow->text().toStdString(), texts.tomorrow);
+    EXPECT_GT(popup.height(), 143);
+    EXPECT_EQ(popup.width(), 318);
+    EXPECT_GE(today->geometry().top(), popup.kylam()->geometry().bottom());
+    EXPECT_GE(tomorrow->geometry().top(), today->geometry().bottom());
+    const QRegion shape = popup.mask();
+    for (const QLabel* line : {today, tomorrow}) {
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+        EXPECT_TRUE(shape.contains(line->geometry().bottomLeft())) << line->text().toStdString();
+        EXPECT_TRUE(shape.contains(line->geometry().bottomRight())) << line->text().toStdString();
+    }
+    EXPECT_GT(today->height(), QFontMetrics(today->font()).height()) << "wrapped, not cut";
+    EXPECT_TRUE(
+        popup.accessibleDescription().endsWith(QString::fromStdString("\n" + texts.today + "\n" + texts.tomorrow)));
+    const QRect area = popup.screen()->availableGeometry();
+    EXPECT_EQ(popup.geometry().bottom(), area.bottom() - qRound(popup.height() / 4.0))
+        << "still a quarter of its height up";
 }
 
 TEST(ReminderPopup, ClosesItselfWhenItsTimeIsUp)

@@ -257,4 +257,84 @@ TEST_F(CalendarViewTest, EventsLinkAboveTheCardTouchesNothing)
     EXPECT_EQ(asked, 2);
 }
 
+// The family's days and the holidays of the shown month, read from the
+// source once for each month laid in, never by a paint.
+class CalendarMarksTest : public CalendarViewTest {
+protected:
+    void SetUp() override
+    {
+        CalendarViewTest::SetUp();
+        file.events = {
+            {"0000000a", "Giỗ ông nội", EventKind::DeathAnniversary, {CalendarKind::Lunar, 1, 1, false, {}}, 0, ""}};
+        view->setEventsSource([this] {
+            ++reads;
+            return file;
+        });
+    }
+    static QString description(QWidget* widget)
+    {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    }
+
+    EventsFile file;
+    int reads = 0;
+};
+
+// 17 February 2007 was Tết, cell 20 of the grid (day 1 in cell 4).
+TEST_F(CalendarMarksTest, MarkedCellsNameTheirDaysToTheEyeAndTheScreenReader)
+{
+    view->showToday(QDate(2007, 2, 17));
+    DayCell* tet = view->cell(20);
+    EXPECT_TRUE(tet->marks().holiday);
+    EXPECT_TRUE(tet->marks().family);
+    EXPECT_EQ(tet->toolTip(), QStringLiteral("Tết Nguyên Đán\nGiỗ ông nội"));
+    EXPECT_EQ(tet->accessibleName(), "17") << "the name stays the day number";
+    EXPECT_EQ(description(tet), QStringLiteral("Tết Nguyên Đán; Giỗ ông nội"));
+    EXPECT_EQ(view->cell(21)->toolTip(), QStringLiteral("Tết Nguyên Đán"));
+    EXPECT_FALSE(view->cell(21)->marks().family);
+
+    DayCell* plain = view->cell(10);
+    EXPECT_EQ(plain->marks(), DayMarks{});
+    EXPECT_EQ(plain->toolTip(), "");
+    EXPECT_EQ(description(plain), "");
+    EXPECT_EQ(view->cell(0)->marks(), DayMarks{}) << "an empty cell is no day";
+
+    EXPECT_EQ(view->card()->page()->toolTip(), QStringLiteral("Tết Nguyên Đán\nGiỗ ông nội"));
+    EXPECT_EQ(description(view->card()), QStringLiteral("Tết Nguyên Đán; Giỗ ông nội"));
+    QTest::mouseClick(plain, Qt::LeftButton);
+    EXPECT_EQ(description(view->card()), "");
+    EXPECT_NE(view->card()->page()->toolTip(), "") << "the card's own tip comes back";
+}
+
+TEST_F(CalendarMarksTest, ReadOncePerMonthAndAgainOnlyWhenAsked)
+{
+    view->showToday(QDate(2007, 2, 17));
+    EXPECT_EQ(reads, 1);
+    frame->show();
+    for (int i = 0; i < 3; ++i)
+        frame->grab();
+    QTest::mouseClick(view->cell(10), Qt::LeftButton);
+    EXPECT_EQ(reads, 1) << "neither a paint nor a day's card reads the events";
+
+    file.switches.set("tet-nguyen-dan", false);
+    file.events.clear();
+    EXPECT_FALSE(view->cell(20)->marks().empty()) << "until the events are read again";
+    view->refreshMarks();
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(view->cell(20)->marks().empty());
+
+    file.events.push_back(
+        {"0000000b", "Sinh nhật mẹ", EventKind::Birthday, {CalendarKind::Solar, 3, 3, false, {}}, 0, ""});
+    choose(view->monthList(), 2); // March 2007: day 1 on a Thursday, cell 4
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(view->cell(6)->toolTip(), QStringLiteral("Rằm tháng Giêng\nSinh nhật mẹ"));
+}
+
+TEST_F(CalendarMarksTest, JanuaryOf1900BeforeTheLunarTableMarksOnlyWhatItHas)
+{
+    view->showToday(QDate(1900, 1, 1));
+    EXPECT_EQ(view->cell(1)->marks(), DayMarks{}) << "1 January 1900 is before the table";
+    EXPECT_EQ(view->cell(31)->toolTip(), QStringLiteral("Tết Nguyên Đán\nGiỗ ông nội")) << "31 January 1900";
+}
+
 } // namespace
