@@ -172,6 +172,10 @@ void Application::startReminders()
     m_reminders =
         std::make_unique<EventReminders>(m_services.notifier, m_services.tools.clock, m_eventFiles, events, record);
     connect(m_reminders.get(), &EventReminders::eventsWindowRequested, this, &Application::showEventsWindow);
+    connect(m_reminders.get(), &EventReminders::eventsFileChanged, this, [this] {
+        if (m_calendarViews)
+            m_calendarViews->refreshMarks();
+    });
     m_reminders->start(m_services.timeJumps);
 }
 

@@ -34,6 +34,7 @@ EventReminders::EventReminders(Notifier& notifier, const Clock& clock, FileSyste
     connect(&m_soon, &QTimer::timeout, this, &EventReminders::check);
     // Changes made by another program (the command-line tool) count at once.
     connect(&m_fileWatch, &EventsFileWatch::changed, this, &EventReminders::checkSoon);
+    connect(&m_fileWatch, &EventsFileWatch::changed, this, &EventReminders::eventsFileChanged);
 }
 
 void EventReminders::start(TimeJumps& timeJumps)

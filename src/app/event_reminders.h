@@ -42,6 +42,8 @@ public:
 signals:
     // Show the events window: a notice was clicked.
     void eventsWindowRequested();
+    // The events file may have been changed by another program.
+    void eventsFileChanged();
 
 private:
     void check();

@@ -395,6 +395,7 @@ TEST_F(App, RemindersComeAfterTheStartAndOpenTheEventsWindow)
     fakes.tools.clock.current = QDateTime(QDate(2025, 4, 5), QTime(9, 0));
     AppSettings settings = testSettings(lockFolder.path());
     settings.reminders = true;
+    settings.dayMarks = true;
     makeApp(settings);
     FakeNotifier& notifier = fakes.notifier;
     ASSERT_TRUE(app->start());
@@ -410,6 +411,16 @@ TEST_F(App, RemindersComeAfterTheStartAndOpenTheEventsWindow)
     notifier.click(1);
     ASSERT_NE(app->eventsWindow(), nullptr);
     EXPECT_TRUE(app->eventsWindow()->isVisible());
+
+    // Another program adds a day: the grid marks it without being asked.
+    EventStore(files, home.lichlumoFolder()).update([&](EventsFile& file) {
+        file.events.push_back(
+            {"0000000b", "Giỗ bà", EventKind::DeathAnniversary, {CalendarKind::Lunar, 15, 3, false, {}}, 0, ""});
+        return true;
+    });
+    CalendarView* calendar = app->calendarViews()->calendar();
+    EXPECT_TRUE(waitUntil([&] { return calendar->cell(13)->toolTip() == QStringLiteral("Giỗ bà"); }))
+        << "15/3 lunar: 12 April 2025";
     app->endSequence();
 }
 
