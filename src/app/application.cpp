@@ -18,6 +18,7 @@
 #include "events/qt/events_window.h"
 #include "events/shown_reminders.h"
 #include "platform/qt/clock.h"
+#include "platform/qt/tray_watch.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_msg_box.h"
@@ -108,7 +109,14 @@ void Application::loadTray()
     connect(m_main.get(), &MainWindow::quitConfirmed, this, &Application::endSequence);
     connect(m_main.get(), &MainWindow::unloaded, this, &Application::endSequence);
 
-    const TrayPanel panel = m_settings.trayPanel ? *m_settings.trayPanel : detectTrayPanel();
+    if (!m_settings.trayPanel) {
+        m_trayWatch = std::make_unique<TrayWatch>();
+        connect(m_trayWatch.get(), &TrayWatch::panelChanged, this, &Application::trayPanelChanged);
+    }
+    const TrayPanel panel = m_settings.trayPanel ? *m_settings.trayPanel : m_trayWatch->panel();
+    m_noTray.emplace(std::chrono::steady_clock::now(), m_settings.noTrayGrace);
+    if (panel != TrayPanel::None)
+        m_noTray->panelCame();
     m_main->setHideToTaskBar(panel == TrayPanel::None);
     m_tray = std::make_unique<SysTray>(art::appIcon(), panel);
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
@@ -153,8 +161,7 @@ bool Application::start()
     m_main->tabMain()->setSelectedTab(1);
     m_signals = std::make_unique<TerminationSignals>();
     connect(m_signals.get(), &TerminationSignals::received, this, &Application::endSequence);
-    if (m_tray->panel() == TrayPanel::None)
-        QTimer::singleShot(0, this, &Application::reportNoTray);
+    QTimer::singleShot(0, this, &Application::checkNoTray);
     if (m_settings.reminders)
         QTimer::singleShot(kRemindersAfterMs, this, &Application::startReminders);
     return true;
@@ -170,6 +177,34 @@ void Application::startReminders()
         std::make_unique<EventReminders>(m_services.notifier, m_services.tools.clock, m_eventFiles, events, record);
     connect(m_reminders.get(), &EventReminders::eventsWindowRequested, this, &Application::showEventsWindow);
     m_reminders->start(m_services.timeJumps);
+}
+
+void Application::checkNoTray()
+{
+    if (m_ended)
+        return;
+    const NoTrayNotice::Verdict verdict = m_noTray->check(std::chrono::steady_clock::now());
+    if (verdict.step == NoTrayNotice::Step::Tell)
+        reportNoTray();
+    else if (verdict.step == NoTrayNotice::Step::Wait)
+        QTimer::singleShot(verdict.wait, this, &Application::checkNoTray);
+}
+
+void Application::trayPanelChanged(TrayPanel panel)
+{
+    if (m_ended || !m_tray)
+        return;
+    const bool hadPanel = m_tray->panel() != TrayPanel::None;
+    if (panel != TrayPanel::None)
+        m_noTray->panelCame();
+    m_tray->setPanel(panel);
+    if (hadPanel == (panel != TrayPanel::None))
+        return;
+    // A new window type hides the window: show it again as it was.
+    const bool shown = m_main->isVisible();
+    m_main->setHideToTaskBar(panel == TrayPanel::None);
+    if (shown)
+        m_main->show();
 }
 
 void Application::reportNoTray()

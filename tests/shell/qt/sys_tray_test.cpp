@@ -28,6 +28,7 @@ TEST(SysTrayClicks, ShowTheWindowAsThePanelMeansIt)
     };
     for (const auto& c : cases) {
         SysTray tray(QIcon(), c.panel);
+        tray.addIcon();
         QSignalSpy shows(&tray, &SysTray::showRequested);
         emit tray.findChild<QSystemTrayIcon*>()->activated(c.reason);
         EXPECT_EQ(shows.count(), c.shows) << "panel " << int(c.panel) << ", reason " << int(c.reason);
@@ -42,4 +43,32 @@ TEST(SysTrayClicks, NoIconWithoutAPanel)
     SysTray shown(QIcon(), TrayPanel::XEmbed);
     shown.addIcon();
     EXPECT_TRUE(shown.isIconShown());
+}
+
+// At login the panel often comes after the program: the icon is made only
+// then (Qt picks its protocol as it makes it), and speaks the protocol of
+// the first panel.
+TEST(SysTrayClicks, TheIconComesWithTheFirstPanel)
+{
+    SysTray tray(QIcon(), TrayPanel::None);
+    tray.addIcon();
+    EXPECT_EQ(tray.findChild<QSystemTrayIcon*>(), nullptr) << "no icon made before a panel";
+    tray.setPanel(TrayPanel::StatusNotifier);
+    EXPECT_TRUE(tray.isIconShown());
+    QSystemTrayIcon* icon = tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+
+    // The panel restarts, or another takes over: the same icon stays.
+    tray.setPanel(TrayPanel::None);
+    tray.setPanel(TrayPanel::XEmbed);
+    EXPECT_EQ(tray.findChildren<QSystemTrayIcon*>().size(), 1);
+    QSignalSpy shows(&tray, &SysTray::showRequested);
+    emit icon->activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(shows.count(), 1) << "the icon still speaks to a StatusNotifierItem panel";
+
+    SysTray removed(QIcon(), TrayPanel::None);
+    removed.addIcon();
+    removed.removeIcon();
+    removed.setPanel(TrayPanel::XEmbed);
+    EXPECT_FALSE(removed.isIconShown()) << "a removed icon does not come back with a panel";
 }
