@@ -118,7 +118,8 @@ void Application::loadTray()
     if (panel != TrayPanel::None)
         m_noTray->panelCame();
     m_main->setHideToTaskBar(panel == TrayPanel::None);
-    m_tray = std::make_unique<SysTray>(art::appIcon(), panel);
+    // By its installed name too, for panels that take the icon from the theme.
+    m_tray = std::make_unique<SysTray>(QIcon::fromTheme(QStringLiteral("lichlumo"), art::appIcon()), panel);
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
     connect(m_tray.get(), &SysTray::tabRequested, this, &Application::selectTab);
     connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });

@@ -280,7 +280,7 @@ TEST_F(App, TrayMenuItemsInOrder)
         {"mSep1", u""},
         {"mnutailieu", u"Tài liệ&u"},
         {"aa", u"&Tác giả"},
-        {"mnusukien", u"Ngày giỗ && Sự kiện"}, // after the view items, before quitting
+        {"mnusukien", u"Ngày giỗ và Sự &kiện"}, // after the view items, before quitting
         {"mSep2", u""},
         {"mExit", u"&Thoát"}, // one access key: panels show a second "&" as text
     };

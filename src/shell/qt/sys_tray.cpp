@@ -34,9 +34,10 @@ constexpr MenuEntry kMenu[] = {
     {"mSep1",         "-",                               Item::None,          0, false},
     {"mnutailieu",    "Ta2i lie65&u",                    Item::Tab,           6, false},
     {"aa",            "&Ta1c gia3",                      Item::Tab,           7, false},
-    // No access key: a panel reading the menu over D-Bus gets only the first
-    // "&" turned into its own mark, so one before "&&" would show as "&&".
-    {"mnusukien",     "Ngày giỗ && Sự kiện",             Item::Events,        0, false},
+    // "và", not "&&": a panel reading the menu over D-Bus gets only the
+    // first "&" turned into its mark, and "&&" would show as "_&". K is the
+    // one letter no other item of the menu or its submenu uses.
+    {"mnusukien",     "Ngày giỗ và Sự &kiện",            Item::Events,        0, false},
     {"mSep2",         "-",                               Item::None,          0, false},
     {"mExit",         "&Th&oa1t",                        Item::Quit,          0, false},
 };
