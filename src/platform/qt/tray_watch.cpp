@@ -17,8 +17,8 @@ TrayWatch::TrayWatch(QObject* parent) : QObject(parent)
     const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
-        m_watcher = new QDBusServiceWatcher(watcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &TrayWatch::recheck);
+        auto* owner = new QDBusServiceWatcher(watcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this, &TrayWatch::recheck);
         // A watcher may take its name before a panel registers as its host.
         for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
             bus.connect(watcher, QString::fromLatin1(kStatusNotifierWatcherPath), watcher, QString::fromLatin1(signal),
@@ -62,7 +62,8 @@ bool TrayWatch::nativeEventFilter(const QByteArray& eventType, void* message, qi
     bool changed = false;
     switch (event->response_type & 0x7f) {
     case XCB_CLIENT_MESSAGE:
-        // Any screen's tray: the owner is asked again anyway.
+        // Any selection's new manager (a tray, XSETTINGS): asking the
+        // tray's owner again is cheap.
         changed = reinterpret_cast<const xcb_client_message_event_t*>(event)->type == m_managerAtom;
         break;
     case XCB_DESTROY_NOTIFY:

@@ -7,8 +7,6 @@
 
 #include "platform/qt/tray_panel.h"
 
-class QDBusServiceWatcher;
-
 namespace lumo {
 
 // Tells when the desktop's notification area comes, changes or goes, by
@@ -38,7 +36,6 @@ private:
     void watchTrayWindow();
 
     TrayPanel m_panel = TrayPanel::None;
-    QDBusServiceWatcher* m_watcher = nullptr;
     bool m_onX11 = false;
     std::uint32_t m_managerAtom = 0;
     std::uint32_t m_trayWindow = 0;
