@@ -19,6 +19,7 @@
 #include "events/shown_reminders.h"
 #include "platform/file_error.h"
 #include "platform/qt/clock.h"
+#include "platform/qt/tray_watch.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_msg_box.h"
@@ -109,9 +110,17 @@ void Application::loadTray()
     connect(m_main.get(), &MainWindow::quitConfirmed, this, &Application::endSequence);
     connect(m_main.get(), &MainWindow::unloaded, this, &Application::endSequence);
 
-    const TrayPanel panel = m_settings.trayPanel ? *m_settings.trayPanel : detectTrayPanel();
+    if (!m_settings.trayPanel) {
+        m_trayWatch = std::make_unique<TrayWatch>();
+        connect(m_trayWatch.get(), &TrayWatch::panelChanged, this, &Application::trayPanelChanged);
+    }
+    const TrayPanel panel = m_settings.trayPanel ? *m_settings.trayPanel : m_trayWatch->panel();
+    m_noTray.emplace(std::chrono::steady_clock::now(), m_settings.noTrayGrace);
+    if (panel != TrayPanel::None)
+        m_noTray->panelCame();
     m_main->setHideToTaskBar(panel == TrayPanel::None);
-    m_tray = std::make_unique<SysTray>(art::appIcon(), panel);
+    // By its installed name too, for panels that take the icon from the theme.
+    m_tray = std::make_unique<SysTray>(QIcon::fromTheme(QStringLiteral("lichlumo"), art::appIcon()), panel);
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
     connect(m_tray.get(), &SysTray::tabRequested, this, &Application::selectTab);
     connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });
@@ -156,8 +165,7 @@ bool Application::start()
     m_main->tabMain()->setSelectedTab(1);
     m_signals = std::make_unique<TerminationSignals>();
     connect(m_signals.get(), &TerminationSignals::received, this, &Application::endSequence);
-    if (m_tray->panel() == TrayPanel::None)
-        QTimer::singleShot(0, this, &Application::reportNoTray);
+    QTimer::singleShot(0, this, &Application::checkNoTray);
     if (m_settings.reminders)
         QTimer::singleShot(kRemindersAfterMs, this, &Application::startReminders);
     return true;
@@ -192,6 +200,34 @@ EventsFile Application::shownEvents()
     } catch (const FileError&) {
         return {};
     }
+}
+
+void Application::checkNoTray()
+{
+    if (m_ended)
+        return;
+    const NoTrayNotice::Verdict verdict = m_noTray->check(std::chrono::steady_clock::now());
+    if (verdict.step == NoTrayNotice::Step::Tell)
+        reportNoTray();
+    else if (verdict.step == NoTrayNotice::Step::Wait)
+        QTimer::singleShot(verdict.wait, this, &Application::checkNoTray);
+}
+
+void Application::trayPanelChanged(TrayPanel panel)
+{
+    if (m_ended || !m_tray)
+        return;
+    const bool hadPanel = m_tray->panel() != TrayPanel::None;
+    if (panel != TrayPanel::None)
+        m_noTray->panelCame();
+    m_tray->setPanel(panel);
+    if (hadPanel == (panel != TrayPanel::None))
+        return;
+    // A new window type hides the window: show it again as it was.
+    const bool shown = m_main->isVisible();
+    m_main->setHideToTaskBar(panel == TrayPanel::None);
+    if (shown)
+        m_main->show();
 }
 
 void Application::reportNoTray()

@@ -4,12 +4,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
 #include "events/events_file.h"
+#include "platform/no_tray_notice.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/tray_panel.h"
 #include "tools/tool_services.h"
@@ -25,6 +27,7 @@ class Splash;
 class SysTray;
 class TerminationSignals;
 class TimeJumps;
+class TrayWatch;
 class CalendarViews;
 class ToolViews;
 class UrlOpener;
@@ -46,13 +49,15 @@ struct AppServices {
 // How one run is set up; the defaults are the program's.
 struct AppSettings {
     QString lockFolder;                 // empty: the user's runtime folder
-    std::optional<TrayPanel> trayPanel; // the panel to assume; empty: ask the desktop
+    std::optional<TrayPanel> trayPanel; // the panel at start; empty: ask and watch the desktop
     // Remind the family's events and the holidays through the notifier, a
     // moment after start. Tests of other things leave the user's files alone.
     bool reminders = true;
     // Mark the family's days and the holidays on the month grid, from the
     // user's events file. Tests of other things leave it alone.
     bool dayMarks = true;
+    // How long after the start the notice that there is no tray waits for one.
+    std::chrono::milliseconds noTrayGrace = kNoTrayGrace;
 };
 
 // The running program: its start-up in the fixed order, the tray and the
@@ -91,6 +96,9 @@ public:
 
     void showMainWindow(bool topMost);
     void selectTab(int tab);
+    // The notification area came, changed or went: the icon shows when one
+    // comes, and the hide button hides to the tray or to the task bar.
+    void trayPanelChanged(TrayPanel panel);
     // The one window of the family's events, in front, on the events file
     // of $XDG_DATA_HOME (or ~/.local/share).
     void showEventsWindow();
@@ -101,6 +109,7 @@ private:
     void loadTray();
     void showSplash();
     void reportStartupFailure();
+    void checkNoTray();
     void reportNoTray();
     void startReminders();
     EventsFile shownEvents();
@@ -111,6 +120,8 @@ private:
     StartupSequence m_startup;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SysTray> m_tray;
+    std::unique_ptr<TrayWatch> m_trayWatch;
+    std::optional<NoTrayNotice> m_noTray;
     std::unique_ptr<Splash> m_splash;
     std::unique_ptr<TerminationSignals> m_signals;
     PosixFileSystem m_eventFiles;

@@ -15,6 +15,7 @@
 #include "platform/qt/time_jumps_dbus.h"
 #include "platform/qt/tone_player_pulse.h"
 #include "platform/qt/url_opener_desktop.h"
+#include "platform/qt/x11_window_class.h"
 #include "shell/qt/toolkit_translator.h"
 #include "shell/qt/ui_fonts.h"
 #include "tools/memory_release.h"
@@ -54,7 +55,12 @@ int main(int argc, char** argv)
     arguments.push_back(nullptr);
 
     QApplication qtApp(count, arguments.data());
-    QApplication::setApplicationName(QStringLiteral("lichlumo"));
+    // One name for the launcher to match: the desktop entry's file name is
+    // the Wayland app id, its StartupWMClass the X11 WM_CLASS. The
+    // application's name is the title StatusNotifierItem panels show.
+    lumo::settleX11WindowClass(QStringLiteral("lichlumo"));
+    QApplication::setApplicationName(QStringLiteral("Lịch Lumo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vn.lichlumo.LichLumo"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(lumo::tahomaFont());
     lumo::useVietnameseToolkitTexts(qtApp);

@@ -119,9 +119,16 @@ TEST_F(App, SecondStartShowsTheNoticeAndAddsNoIcon)
                                             u"Nó đang thường trú dưới khay hệ thống!"));
 }
 
+AppSettings noTraySettings(const QString& lockFolder, std::chrono::milliseconds grace)
+{
+    AppSettings settings = testSettings(lockFolder, TrayPanel::None);
+    settings.noTrayGrace = grace;
+    return settings;
+}
+
 TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
 {
-    makeApp(testSettings(lockFolder.path(), TrayPanel::None));
+    makeApp(noTraySettings(lockFolder.path(), std::chrono::milliseconds(50)));
     int notices = 0;
     QString title;
     QString text;
@@ -160,6 +167,45 @@ TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
     EXPECT_EQ(answerBox([&] { started = second.start(); }, kYes).count, 1);
     EXPECT_FALSE(started);
     EXPECT_TRUE(waitUntil([&] { return !window->isMinimized(); }));
+}
+
+// At login the program often starts before the panel: one that comes
+// within the grace period gets the icon, the window hides to it, and no
+// notice is given.
+TEST_F(App, ATrayThatComesWithinTheGraceGetsTheIconAndNoNotice)
+{
+    // A grace of none: the check is due at the first turn of the event loop,
+    // and the panel comes before it.
+    makeApp(noTraySettings(lockFolder.path(), std::chrono::milliseconds(0)));
+    ASSERT_TRUE(app->start());
+    MainWindow* window = app->mainWindow();
+    EXPECT_FALSE(app->tray()->isIconShown());
+    EXPECT_EQ(window->windowType(), Qt::Window);
+
+    app->trayPanelChanged(TrayPanel::XEmbed);
+    EXPECT_TRUE(app->tray()->isIconShown());
+    EXPECT_EQ(window->windowType(), Qt::Tool) << "kept out of the task bar now";
+    EXPECT_TRUE(window->isVisible()) << "the new window type did not hide it";
+    {
+        int notices = 0;
+        const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
+            ++notices;
+            box->reject();
+        });
+        ASSERT_TRUE(drainEvents());
+        EXPECT_EQ(notices, 0);
+    }
+    window->name1()->click();
+    EXPECT_FALSE(window->isVisible()) << "hidden to the tray";
+
+    // The panel goes: a hide goes to the task bar again, and a second start
+    // brings the window back.
+    app->trayPanelChanged(TrayPanel::None);
+    EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_FALSE(window->isVisible()) << "a hidden window stays hidden";
+    Application second(fakes.services(), testSettings(lockFolder.path(), TrayPanel::None));
+    EXPECT_EQ(answerBox([&] { EXPECT_FALSE(second.start()); }, kYes).count, 1);
+    EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }));
 }
 
 TEST_F(App, WithATrayTheHideButtonHidesTheWindow)
@@ -236,7 +282,7 @@ TEST_F(App, TrayMenuItemsInOrder)
         {"mSep1", u""},
         {"mnutailieu", u"Tài liệ&u"},
         {"aa", u"&Tác giả"},
-        {"mnusukien", u"Ngày giỗ && Sự kiện"}, // after the view items, before quitting
+        {"mnusukien", u"Ngày giỗ và Sự &kiện"}, // after the view items, before quitting
         {"mSep2", u""},
         {"mExit", u"&Thoát"}, // one access key: panels show a second "&" as text
     };

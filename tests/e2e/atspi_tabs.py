@@ -25,7 +25,7 @@ def main():
     window_name = sys.argv[1]
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is None or app.name != "lichlumo":
+        if app is None or app.name != "Lịch Lumo":
             continue
         for window in app:
             if window is None or window.name != window_name:

@@ -242,6 +242,15 @@ click_at() {
   xdotool mousemove $((mx + $1)) $((my + $2)) click 1 mousemove $park_x $park_y
 }
 
+# Icons in trayer's panel, and the middle of the program's icon there.
+tray_icons() { xwininfo -name panel -tree 2>/dev/null | grep -c '("lichlumo"'; }
+one_icon() { [ "$(tray_icons)" = 1 ]; }
+no_icon() { [ "$(tray_icons)" = 0 ]; }
+icon_middle() {
+  xwininfo -name panel -tree | grep '("lichlumo"' | head -1 |
+    awk '{split($(NF - 1), size, /[x+]/); split($NF, at, /\+/); print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2)}'
+}
+
 # A message box of the program by the start of its title.
 message_box() { xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1; }
 box_shown() { [ -n "$(message_box "$1")" ]; }

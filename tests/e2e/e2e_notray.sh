@@ -33,7 +33,7 @@ track_last_job
 wait_for 10 main_visible || { cat "$e2e_work/app.log"; fail "the main window was not shown"; }
 main=$(window_of_width $main_width)
 wait_for 5 in_state "$main" Normal || fail "the window manager does not manage the main window"
-wait_for 5 box_shown "Thông báo" || fail "no notice that there is no tray"
+wait_for 15 box_shown "Thông báo" || fail "no notice that there is no tray after the grace period"
 shot no-tray-notice
 answer_box "Thông báo" c
 wait_for 5 box_gone "Thông báo" || fail "the notice stayed after \"Có\""

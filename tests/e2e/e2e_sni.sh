@@ -13,7 +13,7 @@ export LC_ALL=C.UTF-8
 
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
-need_tools Xvfb xdotool xwininfo import dbus-daemon cmake
+need_tools Xvfb xdotool xwininfo xprop import dbus-daemon cmake
 # The system's Python, which has python3-gi (not one a version manager puts first).
 python=/usr/bin/python3
 "$python" -c 'from gi.repository import Gio' 2>/dev/null || { echo "skip: python3-gi is not installed"; exit 77; }
@@ -21,6 +21,8 @@ panel() { "$python" "$(dirname "$0")/sni_panel_mock.py" "$1" "$DBUS_SESSION_BUS_
 e2e_setup "$3"
 install_program "$1" "$2"
 start_xvfb
+# The installed icon theme, where a desktop would have it.
+export XDG_DATA_DIRS="$e2e_work/root$(dirname "$2")/share:/usr/share"
 start_session_bus
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$e2e_work/no-bus"
 watcher_out="$e2e_work/watcher.out"
@@ -34,6 +36,19 @@ track_last_job
 wait_for 10 main_visible || { cat "$e2e_work/app.log"; fail "the main window was not shown"; }
 wait_for 5 grep -q '^registered ' "$watcher_out" || fail "the icon did not register with the watcher"
 item=$(awk '/^registered / {print $2; exit}' "$watcher_out")
+
+# ---- The item's title and icon, the window's names for the launcher ----------
+title=$(panel property "$item" Title) || fail "no Title from $item"
+[ "$title" = "Lịch Lumo" ] || fail "the item's title is \"$title\""
+icon_name=$(panel property "$item" IconName) || fail "no IconName from $item"
+[ "$icon_name" = lichlumo ] || fail "the item's icon name is \"$icon_name\", not the installed icon's"
+pixmaps=$(panel property "$item" IconPixmap) || fail "no IconPixmap from $item"
+[ "${#pixmaps}" -gt 100 ] || fail "the item gives no pixmaps with its icon name"
+main=$(window_of_width $main_width)
+wm_class=$(xprop -id "$main" WM_CLASS)
+[ "$wm_class" = 'WM_CLASS(STRING) = "lichlumo", "lichlumo"' ] || fail "the window's class: $wm_class"
+desktop_entry=$(grep -h '^StartupWMClass=' "$e2e_work"/root/usr/local/share/applications/*.desktop)
+[ "$desktop_entry" = StartupWMClass=lichlumo ] || fail "the desktop entry's window class: $desktop_entry"
 
 # ---- The menu as the panel reads it ------------------------------------------
 expected_menu="Hiện chương trình
@@ -52,7 +67,7 @@ Tính năng ca_o cấp
 -
 Tài liệ_u
 _Tác giả
-Ngày giỗ _& Sự kiện
+Ngày giỗ và Sự _kiện
 -
 _Thoát"
 menu=$(panel layout "$item") || fail "no dbusmenu layout from $item"
@@ -69,6 +84,9 @@ wait_for 5 main_hidden || {
 }
 panel activate "$item" || fail "Activate failed"
 wait_for 5 main_visible || fail "the panel's Activate did not show the window"
+# Windows Qt made again (the window kept on top) keep the class too.
+classes=$(xwininfo -root -tree | grep -o '("lichlumo" "[^"]*")' | sort -u)
+[ "$classes" = '("lichlumo" "lichlumo")' ] || fail "the program's windows' classes: $classes"
 shot activate-shows-window
 
 # ---- A menu item's event acts as in the XEmbed tray --------------------------

@@ -35,15 +35,6 @@ wait_for 5 grep -q ready "$e2e_work/mock.out" || fail "the power mock did not st
 # The frame under the tabs, where each view is shown.
 readonly view_x=54 view_y=120 view_width=413 view_height=205
 
-# Icons in trayer's panel, and the middle of the program's icon there.
-tray_icons() { xwininfo -name panel -tree 2>/dev/null | grep -c '("lichlumo"'; }
-one_icon() { [ "$(tray_icons)" = 1 ]; }
-no_icon() { [ "$(tray_icons)" = 0 ]; }
-icon_middle() {
-  xwininfo -name panel -tree | grep '("lichlumo"' | head -1 |
-    awk '{split($(NF - 1), size, /[x+]/); split($NF, at, /\+/); print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2)}'
-}
-
 # A checksum of the view frame once two reads 0.1 s apart agree.
 view_sum() {
   local last now

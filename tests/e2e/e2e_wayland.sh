@@ -43,7 +43,7 @@ read -r _ _ screen_w screen_h < <(geometry_of "$(xwininfo -root | awk '/Window i
 [ $((rx + rw)) = "$screen_w" ] || fail "the reminder's right edge is at $((rx + rw)), not $screen_w"
 gap=$((screen_h - ry - rh))
 ((gap >= rh / 4 - 1 && gap <= rh / 4 + 1)) || fail "the reminder ends $gap px above the bottom"
-wait_for 5 box_shown "Thông báo" || fail "no notice that there is no tray"
+wait_for 15 box_shown "Thông báo" || fail "no notice that there is no tray after the grace period"
 [ -z "$(wayland_windows $app_pid)" ] || fail "native Wayland surfaces next to XWayland: $(wayland_windows $app_pid)"
 shot xwayland-main-window-reminder-notice
 end_by_sigterm $app_pid "XWayland"
@@ -56,6 +56,10 @@ track_last_job
 wait_for 10 wayland_window $app_pid ${main_width}x421 ||
   { cat "$e2e_work/app.log"; fail "no main window on native Wayland (surfaces: $(wayland_windows $app_pid))"; }
 wait_for 5 wayland_window $app_pid ${reminder_width}x143 || fail "no reminder on native Wayland"
+# The app id, which launchers and docks match with the desktop entry's file name.
+app_ids=$(weston-debug scene-graph 2>/dev/null | awk -v pid="$app_pid" '/role xdg_toplevel/ && index($0, "PID " pid ",")' |
+  grep -o ' of [^ ,]*,' | sort -u)
+[ "$app_ids" = " of vn.lichlumo.LichLumo," ] || fail "the windows' app ids: $app_ids"
 shot native-wayland-main-window-reminder
 # Placement and staying on top are the compositor's here: nothing to warn about.
 grep -v '^$' "$e2e_work/app.log" && fail "the program complained on native Wayland"

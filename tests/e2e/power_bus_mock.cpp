@@ -1,8 +1,9 @@
 // Stands in for logind and systemd on the end-to-end suite's private bus:
 // answers every power call and writes it to a file, one line per call
-// ("<interface> <method> <arguments...>"). Prints "ready" once both names
+// ("<interface> <method> <arguments...>"). Given a D-Bus error name, it
+// answers every call with that error instead. Prints "ready" once both names
 // are owned. It connects only to the address it is given.
-// Usage: power_bus_mock <bus address> <call file>
+// Usage: power_bus_mock <bus address> <call file> [<error name>]
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,8 +29,8 @@ QString lineOf(const RecordedCall& call)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: power_bus_mock <bus address> <call file>\n";
+    if (argc != 3 && argc != 4) {
+        QTextStream(stderr) << "usage: power_bus_mock <bus address> <call file> [<error name>]\n";
         return 2;
     }
     QFile calls(QString::fromLocal8Bit(argv[2]));
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     MockLogind logind(bus, log);
     MockSystemd systemd(bus, log);
     for (MockService* service : std::initializer_list<MockService*>{&logind, &systemd}) {
+        if (argc == 4)
+            service->refuseWith = QString::fromLatin1(argv[3]);
         QObject::connect(service, &MockService::recorded, &app, [&calls](const RecordedCall& call) {
             calls.write(lineOf(call).toUtf8() + '\n');
             calls.flush();

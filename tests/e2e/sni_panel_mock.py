@@ -6,6 +6,7 @@
                                    "registered <name>" and "unregistered <name>"
   layout <bus address> <name>      prints the item's dbusmenu, one line a row
                                    ("-" a separator, two spaces a level)
+  property <bus address> <name> <property>   prints the item's property
   activate <bus address> <name>    the panel's plain click
   click <bus address> <name> <label>   the menu item's "clicked" event
 """
@@ -98,6 +99,10 @@ def main(argv):
     if command == "layout":
         for depth, label, _ in menu_rows(bus, name)[1]:
             print("  " * depth + label)
+    elif command == "property":
+        value = call(bus, name, "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get",
+                     GLib.Variant("(ss)", (ITEM, argv[4])), "(v)").unpack()[0]
+        print(value)
     elif command == "activate":
         call(bus, name, "/StatusNotifierItem", ITEM, "Activate", GLib.Variant("(ii)", (0, 0)))
     elif command == "click":

@@ -1,5 +1,6 @@
 #include "platform/qt/power_actions_dbus.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
@@ -39,7 +40,7 @@ void DBusPowerActions::enableShutdownPrivilege()
     m_interactive = true;
 }
 
-void DBusPowerActions::request(PowerRequest what)
+void DBusPowerActions::request(PowerRequest what, PowerFailed onFailure)
 {
     if (m_waiting.contains(what))
         return;
@@ -58,14 +59,26 @@ void DBusPowerActions::request(PowerRequest what)
     }
     call.setInteractiveAuthorizationAllowed(m_interactive);
 
-    // The answer is awaited only to know when the same request may go again.
     // A policy prompt can take a while; D-Bus's 25 s default would give up early.
     constexpr int kNoTimeout = 0x7fffffff;
-    auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, kNoTimeout), &m_calls);
+    const QDBusPendingCall pending = bus().asyncCall(call, kNoTimeout);
     m_waiting.insert(what);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_calls, [this, what, watcher] {
+    auto answered = [this, what, onFailure = std::move(onFailure)](const QDBusError& error) {
         m_waiting.erase(what);
+        if (error.isValid() && onFailure)
+            onFailure(what, {powerFailureKindOf(error.name().toStdString()), error.message().toStdString()});
+    };
+    // Without a bus the call has failed already, and no watcher would tell.
+    if (pending.isFinished()) {
+        QMetaObject::invokeMethod(
+            &m_calls, [answered = std::move(answered), error = pending.error()] { answered(error); },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(pending, &m_calls);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_calls, [watcher, answered = std::move(answered)] {
         watcher->deleteLater();
+        answered(watcher->error());
     });
 }
 

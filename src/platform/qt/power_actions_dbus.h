@@ -14,15 +14,16 @@ namespace lumo {
 // end, systemd's manager (org.freedesktop.systemd1) for the immediate ones,
 // on the given bus, or on the system bus, reached at the first request so that
 // starting the program never waits on it. Calls are asynchronous so
-// a policy prompt never blocks the window; while a request of one kind waits
-// for its answer, asking for it again sends nothing.
+// a policy prompt never blocks the window; an error answer is told to the
+// request's failure handler. While a request of one kind waits for its
+// answer, asking for it again sends nothing.
 class DBusPowerActions : public PowerActions {
 public:
     DBusPowerActions() = default;
     explicit DBusPowerActions(QDBusConnection bus);
 
     void enableShutdownPrivilege() override;
-    void request(PowerRequest what) override;
+    void request(PowerRequest what, PowerFailed onFailure) override;
 
 private:
     QDBusConnection& bus();

@@ -34,9 +34,10 @@ constexpr MenuEntry kMenu[] = {
     {"mSep1",         "-",                               Item::None,          0, false},
     {"mnutailieu",    "Ta2i lie65&u",                    Item::Tab,           6, false},
     {"aa",            "&Ta1c gia3",                      Item::Tab,           7, false},
-    // No access key: a panel reading the menu over D-Bus gets only the first
-    // "&" turned into its own mark, so one before "&&" would show as "&&".
-    {"mnusukien",     "Ngày giỗ && Sự kiện",             Item::Events,        0, false},
+    // "và", not "&&": a panel reading the menu over D-Bus gets only the
+    // first "&" turned into its mark, and "&&" would show as "_&". K is the
+    // one letter no other item of the menu or its submenu uses.
+    {"mnusukien",     "Ngày giỗ và Sự &kiện",            Item::Events,        0, false},
     {"mSep2",         "-",                               Item::None,          0, false},
     {"mExit",         "&Th&oa1t",                        Item::Quit,          0, false},
 };
@@ -45,13 +46,10 @@ constexpr MenuEntry kMenu[] = {
 } // namespace
 
 SysTray::SysTray(const QIcon& icon, TrayPanel panel, QObject* parent)
-    : QObject(parent), m_panel(panel), m_menu(new UniHookMenu), m_icon(new QSystemTrayIcon(icon, this))
+    : QObject(parent), m_panel(panel), m_image(icon), m_menu(new UniHookMenu)
 {
     m_menu->setTitle(QStringLiteral("&PopupMenu"));
     createMenu();
-    m_icon->setToolTip(QString::fromLatin1(kTip));
-    m_icon->setContextMenu(m_menu);
-    connect(m_icon, &QSystemTrayIcon::activated, this, &SysTray::onActivated);
 }
 
 SysTray::~SysTray()
@@ -90,26 +88,49 @@ void SysTray::createMenu()
 
 void SysTray::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    const bool panelActivation = reason == QSystemTrayIcon::Trigger && m_panel == TrayPanel::StatusNotifier;
+    const bool panelActivation = reason == QSystemTrayIcon::Trigger && m_iconPanel == TrayPanel::StatusNotifier;
     if (reason == QSystemTrayIcon::DoubleClick || panelActivation)
         emit showRequested();
 }
 
 void SysTray::addIcon()
 {
-    // Where no panel exists Qt would only warn (on Wayland) and show nothing.
-    if (m_panel != TrayPanel::None)
-        m_icon->show();
+    m_wanted = true;
+    showIcon();
+}
+
+void SysTray::setPanel(TrayPanel panel)
+{
+    m_panel = panel;
+    showIcon();
+}
+
+void SysTray::showIcon()
+{
+    // Where no panel exists Qt would only warn (on Wayland) and show
+    // nothing, and would settle on a protocol before the panel comes.
+    if (!m_wanted || m_panel == TrayPanel::None)
+        return;
+    if (!m_icon) {
+        m_icon = new QSystemTrayIcon(m_image, this);
+        m_iconPanel = m_panel;
+        m_icon->setToolTip(QString::fromLatin1(kTip));
+        m_icon->setContextMenu(m_menu);
+        connect(m_icon, &QSystemTrayIcon::activated, this, &SysTray::onActivated);
+    }
+    m_icon->show();
 }
 
 void SysTray::removeIcon()
 {
-    m_icon->hide();
+    m_wanted = false;
+    if (m_icon)
+        m_icon->hide();
 }
 
 bool SysTray::isIconShown() const
 {
-    return m_icon->isVisible();
+    return m_icon && m_icon->isVisible();
 }
 
 QAction* SysTray::item(const QString& name) const

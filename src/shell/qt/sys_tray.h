@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
 
 #include "platform/qt/tray_panel.h"
 
 class QAction;
-class QIcon;
 
 namespace lumo {
 
@@ -16,7 +16,9 @@ class UniHookMenu;
 // first menu item asks for the main window; the other items ask for a tab
 // or a tool, or to quit. On an XEmbed tray a single click does nothing; a
 // StatusNotifierItem panel has no double click, so its activation (a plain
-// click there) asks for the window. Without a panel no icon is shown.
+// click there) asks for the window. Without a panel no icon is shown; the
+// icon is made when one comes, since Qt picks the icon's protocol as it
+// makes the icon.
 class SysTray : public QObject {
     Q_OBJECT
 
@@ -31,6 +33,10 @@ public:
     void removeIcon();
     bool isIconShown() const;
     TrayPanel panel() const { return m_panel; }
+    // The panel came, changed or went. A wanted icon is shown when the
+    // first panel comes; once made, it keeps its protocol, and Qt itself
+    // brings it back to a restarted panel.
+    void setPanel(TrayPanel panel);
 
     UniHookMenu* menu() const { return m_menu; }
     // The menu item named as in the menu table (e.g. "mnuhien"), or null.
@@ -49,10 +55,14 @@ signals:
 private:
     void createMenu();
     void onActivated(QSystemTrayIcon::ActivationReason reason);
+    void showIcon();
 
     TrayPanel m_panel;
+    TrayPanel m_iconPanel = TrayPanel::None; // the protocol the icon was made for
+    QIcon m_image;
     UniHookMenu* m_menu;
-    QSystemTrayIcon* m_icon;
+    QSystemTrayIcon* m_icon = nullptr; // made when wanted and a panel is there
+    bool m_wanted = false;
 };
 
 } // namespace lumo

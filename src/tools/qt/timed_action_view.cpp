@@ -22,6 +22,7 @@
 #include "shell/qt/uni_option.h"
 #include "shell/qt/win_colour.h"
 #include "tools/power_functions.h"
+#include "tools/qt/power_failure_box.h"
 #include "tools/qt/program_folder_model.h"
 #include "tools/qt/release_progress_bar.h"
 #include "tools/qt/tools_page.h"
@@ -369,7 +370,7 @@ void TimedActionView::programFailed(LaunchOutcome outcome)
 
 void TimedActionView::powerAction(ShutdownMode mode)
 {
-    runShutdownMode(mode, m_services.power);
+    runShutdownMode(mode, m_services.power, powerFailureBox(*this));
 }
 
 void TimedActionView::beep()

@@ -9,6 +9,7 @@
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_msg_box.h"
 #include "tools/power_functions.h"
+#include "tools/qt/power_failure_box.h"
 #include "tools/qt/release_progress_bar.h"
 
 namespace lumo {
@@ -83,13 +84,13 @@ void ToolsPage::turnMonitorOff()
 void ToolsPage::shutdownNow()
 {
     if (UniMsgBox(window(), telexText(kAskShutdown), kAskTitle, kAskFlags) == MsgResult::Ok)
-        immediateShutdown(m_services.power);
+        immediateShutdown(m_services.power, powerFailureBox(*this));
 }
 
 void ToolsPage::restartNow()
 {
     if (UniMsgBox(window(), telexText(kAskRestart), kAskTitle, kAskFlags) == MsgResult::Ok)
-        immediateRestart(m_services.power);
+        immediateRestart(m_services.power, powerFailureBox(*this));
 }
 
 void ToolsPage::releaseMemory()

@@ -9,6 +9,10 @@ void MockService::record(const QString& method, const QVariantList& arguments)
 {
     m_log.append({message().interface(), method, arguments, message().isInteractiveAuthorizationAllowed()});
     emit recorded(m_log.constLast());
+    if (!refuseWith.isEmpty()) {
+        sendErrorReply(refuseWith, QStringLiteral("refused by the test"));
+        return;
+    }
     if (holdReplies) {
         setDelayedReply(true);
         m_held.append(message());

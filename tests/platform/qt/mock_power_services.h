@@ -18,7 +18,8 @@ struct RecordedCall {
 };
 
 // Records calls made to it; with `holdReplies`, keeps callers waiting until
-// refuseHeld() answers them with an access-denied error.
+// refuseHeld() answers them with an access-denied error; with `refuseWith`,
+// answers each call at once with that D-Bus error.
 class MockService : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     void refuseHeld();
 
     bool holdReplies = false;
+    QString refuseWith;
 
 signals:
     // Right after the call has been added to the log.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr auto kNotifications = "org.freedesktop.Notifications";
 constexpr auto kNotificationsPath = "/org/freedesktop/Notifications";
+constexpr auto kWatcher = "org.kde.StatusNotifierWatcher";
+constexpr auto kWatcherPath = "/StatusNotifierWatcher";
 
 class MockDisplayConfig : public QObject {
     Q_OBJECT
@@ -44,6 +46,18 @@ public slots:
 private:
     QStringList m_actions;
     SessionLog& m_log;
+};
+
+class MockStatusNotifierWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+public:
+    explicit MockStatusNotifierWatcher(const std::atomic<bool>& host) : m_host(host) {}
+    bool hostRegistered() const { return m_host; }
+
+private:
+    const std::atomic<bool>& m_host;
 };
 
 class MockNotificationServer : public QObject {
@@ -109,6 +123,7 @@ void MockSessionServices::run()
     std::optional<MockDisplayConfig> mutter;
     std::optional<MockShortcutComponent> shortcuts;
     std::optional<MockNotificationServer> notifications;
+    std::optional<MockStatusNotifierWatcher> watcher;
     if (ok && m_setup.powerSaveMode) {
         mutter.emplace(*m_setup.powerSaveMode, m_log);
         ok = bus.registerObject(QStringLiteral("/org/gnome/Mutter/DisplayConfig"), &*mutter, exported) &&
@@ -124,13 +139,19 @@ void MockSessionServices::run()
         ok = bus.registerObject(QString::fromLatin1(kNotificationsPath), &*notifications, exported) &&
              bus.registerService(QString::fromLatin1(kNotifications));
     }
+    if (ok && m_setup.statusNotifierHost) {
+        m_hostRegistered = *m_setup.statusNotifierHost;
+        watcher.emplace(m_hostRegistered);
+        ok = bus.registerObject(QString::fromLatin1(kWatcherPath), &*watcher, exported) &&
+             bus.registerService(QString::fromLatin1(kWatcher));
+    }
     m_ready = ok;
     m_started.release();
     if (ok)
         exec();
     for (const QString& path :
          {QStringLiteral("/org/gnome/Mutter/DisplayConfig"), QStringLiteral("/component/org_kde_powerdevil"),
-          QString::fromLatin1(kNotificationsPath)})
+          QString::fromLatin1(kNotificationsPath), QString::fromLatin1(kWatcherPath)})
         bus.unregisterObject(path);
     QDBusConnection::disconnectFromBus(m_connectionName);
 }
@@ -147,6 +168,13 @@ void MockSessionServices::sendNotificationClosed(uint id, uint reason)
     QDBusMessage signal = QDBusMessage::createSignal(kNotificationsPath, kNotifications, "NotificationClosed");
     signal << id << reason;
     QDBusConnection(m_connectionName).send(signal);
+}
+
+void MockSessionServices::registerStatusNotifierHost()
+{
+    m_hostRegistered = true;
+    QDBusConnection(m_connectionName)
+        .send(QDBusMessage::createSignal(kWatcherPath, kWatcher, "StatusNotifierHostRegistered"));
 }
 
 } // namespace lumo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include <QList>
@@ -17,6 +18,7 @@ struct SessionSetup {
     std::optional<int> powerSaveMode{};                    // GNOME's display configuration
     std::optional<QStringList> powerdevilActions{};        // KDE's shortcut service, powerdevil's actions
     std::optional<QStringList> notificationCapabilities{}; // a notification server
+    std::optional<bool> statusNotifierHost{};              // a StatusNotifierWatcher, with a host or not yet
 };
 
 // One call a mock answered.
@@ -51,6 +53,8 @@ public:
     // closing sends them.
     void sendActionInvoked(uint id, const QString& action);
     void sendNotificationClosed(uint id, uint reason);
+    // The StatusNotifierWatcher's host registers: its property and signal.
+    void registerStatusNotifierHost();
 
 protected:
     void run() override;
@@ -60,6 +64,7 @@ private:
     SessionSetup m_setup;
     QString m_connectionName;
     SessionLog m_log;
+    std::atomic<bool> m_hostRegistered = false;
     QSemaphore m_started;
     bool m_ready = false;
 };

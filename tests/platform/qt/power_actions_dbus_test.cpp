@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QStringList>
 
 #include "platform/qt/dbus_test_buses.h"
 #include "platform/qt/mock_power_services.h"
@@ -71,7 +72,7 @@ TEST_P(DBusPowerRequestTest, ReachesTheRightServiceWithTheRightArguments)
     const RequestCase& c = GetParam();
     DBusPowerActions power;
     power.enableShutdownPrivilege();
-    power.request(c.request);
+    power.request(c.request, {});
 
     ASSERT_TRUE(waitForCalls(1));
     ASSERT_EQ(m_log.size(), 1);
@@ -95,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DBusPowerActionsTest, WithoutThePrivilegeNoAuthorisationIsAskedFor)
 {
     DBusPowerActions power;
-    power.request(PowerRequest::PowerOff);
-    power.request(PowerRequest::PowerOffNow);
+    power.request(PowerRequest::PowerOff, {});
+    power.request(PowerRequest::PowerOffNow, {});
 
     ASSERT_TRUE(waitForCalls(2));
     EXPECT_EQ(m_log[0].arguments, QVariantList{false});
@@ -109,21 +110,21 @@ TEST_F(DBusPowerActionsTest, ARequestWaitingForItsAnswerIsNotSentAgainUntilRefus
     m_logind->holdReplies = true;
     DBusPowerActions power;
     power.enableShutdownPrivilege();
-    power.request(PowerRequest::Reboot);
+    power.request(PowerRequest::Reboot, {});
     ASSERT_TRUE(waitForCalls(1));
 
-    power.request(PowerRequest::Reboot);
-    power.request(PowerRequest::LogOff); // another kind still goes
+    power.request(PowerRequest::Reboot, {});
+    power.request(PowerRequest::LogOff, {}); // another kind still goes
     ASSERT_TRUE(waitForCalls(2));
     EXPECT_EQ(m_log[1].method, QStringLiteral("TerminateSession"));
 
     m_logind->refuseHeld();
     m_logind->holdReplies = false;
-    // The refusal passes silently; the next tick's request goes out again.
+    // The next tick's request goes out again.
     ASSERT_TRUE(waitUntil([&] {
         if (m_log.size() >= 3)
             return true;
-        power.request(PowerRequest::Reboot);
+        power.request(PowerRequest::Reboot, {});
         return false;
     }));
     EXPECT_EQ(m_log[2].method, QStringLiteral("Reboot"));
@@ -131,14 +132,87 @@ TEST_F(DBusPowerActionsTest, ARequestWaitingForItsAnswerIsNotSentAgainUntilRefus
     EXPECT_EQ(m_log.size(), 3);
 }
 
-TEST_F(DBusPowerActionsTest, NoServiceOnTheBusIsNotAFailure)
+// What the failure handler is told, one line a failure: "<request> <kind> <detail>".
+struct ToldFailures {
+    QStringList lines;
+    PowerFailed handler()
+    {
+        return [this](PowerRequest what, const PowerFailure& failure) {
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(int(what))
+                         .arg(int(failure.kind))
+                         .arg(QString::fromStdString(failure.detail));
+        };
+    }
+};
+
+QString told(PowerRequest what, PowerFailureKind kind, const QString& detail)
+{
+    return QStringLiteral("%1 %2 %3").arg(int(what)).arg(int(kind)).arg(detail);
+}
+
+TEST_F(DBusPowerActionsTest, NoServiceOnTheBusIsToldAndKeepsNothingBack)
 {
     m_services->unregisterService(QStringLiteral("org.freedesktop.systemd1"));
     DBusPowerActions power;
-    power.request(PowerRequest::RebootNow);
-    power.request(PowerRequest::PowerOff);
+    ToldFailures failures;
+    power.request(PowerRequest::RebootNow, failures.handler());
+    power.request(PowerRequest::PowerOff, failures.handler());
     ASSERT_TRUE(waitForCalls(1));
     EXPECT_EQ(m_log[0].interface, QStringLiteral("org.freedesktop.login1.Manager"));
+    ASSERT_TRUE(waitUntil([&] { return !failures.lines.isEmpty(); }));
+    ASSERT_EQ(failures.lines.size(), 1);
+    EXPECT_TRUE(failures.lines[0].startsWith(told(PowerRequest::RebootNow, PowerFailureKind::NoService, {})))
+        << failures.lines[0].toStdString();
+}
+
+TEST_F(DBusPowerActionsTest, ARefusalIsToldWithItsKindAndTheSystemsWords)
+{
+    const struct {
+        const char* error;
+        PowerFailureKind kind;
+    } cases[] = {
+        {"org.freedesktop.DBus.Error.AccessDenied", PowerFailureKind::NotAllowed},
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", PowerFailureKind::NotAllowed},
+        {"org.freedesktop.login1.OperationInProgress", PowerFailureKind::Other},
+    };
+    for (const auto& c : cases) {
+        m_logind->refuseWith = QString::fromLatin1(c.error);
+        DBusPowerActions power;
+        ToldFailures failures;
+        power.enableShutdownPrivilege();
+        power.request(PowerRequest::PowerOff, failures.handler());
+        EXPECT_TRUE(failures.lines.isEmpty()) << "told later, never inside the request";
+        ASSERT_TRUE(waitUntil([&] { return !failures.lines.isEmpty(); })) << c.error;
+        EXPECT_EQ(failures.lines,
+                  QStringList{told(PowerRequest::PowerOff, c.kind, QStringLiteral("refused by the test"))})
+            << c.error;
+    }
+}
+
+TEST_F(DBusPowerActionsTest, AnAnswerWithoutErrorIsNotTold)
+{
+    DBusPowerActions power;
+    ToldFailures failures;
+    power.request(PowerRequest::LogOff, failures.handler());
+    // A second request goes out only once the first one's answer is handled.
+    ASSERT_TRUE(waitUntil([&] {
+        power.request(PowerRequest::LogOff, failures.handler());
+        return m_log.size() >= 2;
+    }));
+    EXPECT_TRUE(failures.lines.isEmpty());
+}
+
+TEST(DBusPowerActionsWithoutBus, NoSystemBusIsNoService)
+{
+    DBusPowerActions power(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/lichlumo-no-bus"),
+                                                         QStringLiteral("no-bus")));
+    ToldFailures failures;
+    power.request(PowerRequest::Reboot, failures.handler());
+    ASSERT_TRUE(waitUntil([&] { return !failures.lines.isEmpty(); }));
+    EXPECT_TRUE(failures.lines[0].startsWith(told(PowerRequest::Reboot, PowerFailureKind::NoService, {})))
+        << failures.lines[0].toStdString();
+    QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
 }
 
 } // namespace

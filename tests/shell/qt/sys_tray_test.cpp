@@ -1,10 +1,15 @@
 #include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "shell/qt/sys_tray.h"
+#include "shell/qt/uni_hook_menu.h"
 
 using namespace lumo;
 
@@ -28,6 +33,7 @@ TEST(SysTrayClicks, ShowTheWindowAsThePanelMeansIt)
     };
     for (const auto& c : cases) {
         SysTray tray(QIcon(), c.panel);
+        tray.addIcon();
         QSignalSpy shows(&tray, &SysTray::showRequested);
         emit tray.findChild<QSystemTrayIcon*>()->activated(c.reason);
         EXPECT_EQ(shows.count(), c.shows) << "panel " << int(c.panel) << ", reason " << int(c.reason);
@@ -42,4 +48,89 @@ TEST(SysTrayClicks, NoIconWithoutAPanel)
     SysTray shown(QIcon(), TrayPanel::XEmbed);
     shown.addIcon();
     EXPECT_TRUE(shown.isIconShown());
+}
+
+// At login the panel often comes after the program: the icon is made only
+// then (Qt picks its protocol as it makes it), and speaks the protocol of
+// the first panel.
+TEST(SysTrayClicks, TheIconComesWithTheFirstPanel)
+{
+    SysTray tray(QIcon(), TrayPanel::None);
+    tray.addIcon();
+    EXPECT_EQ(tray.findChild<QSystemTrayIcon*>(), nullptr) << "no icon made before a panel";
+    tray.setPanel(TrayPanel::StatusNotifier);
+    EXPECT_TRUE(tray.isIconShown());
+    QSystemTrayIcon* icon = tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+
+    // The panel restarts, or another takes over: the same icon stays.
+    tray.setPanel(TrayPanel::None);
+    tray.setPanel(TrayPanel::XEmbed);
+    EXPECT_EQ(tray.findChildren<QSystemTrayIcon*>().size(), 1);
+    QSignalSpy shows(&tray, &SysTray::showRequested);
+    emit icon->activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(shows.count(), 1) << "the icon still speaks to a StatusNotifierItem panel";
+
+    SysTray removed(QIcon(), TrayPanel::None);
+    removed.addIcon();
+    removed.removeIcon();
+    removed.setPanel(TrayPanel::XEmbed);
+    EXPECT_FALSE(removed.isIconShown()) << "a removed icon does not come back with a panel";
+}
+
+namespace {
+
+// The access key of a menu text: the letter after the one "&" (Qt's
+// mnemonic), lower-cased; empty without one.
+QString accessKey(const QString& text)
+{
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? QString() : QKeySequence(key[0].key()).toString().toLower();
+}
+
+// Object names by access key in one menu level, separators and submenus'
+// own items left out.
+std::map<QString, QStringList> itemsByKey(const QMenu& menu)
+{
+    std::map<QString, QStringList> byKey;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            byKey[accessKey(action->text())] << action->objectName();
+    return byKey;
+}
+
+} // namespace
+
+// Each item's key picks it out: a key shared by two items only moves
+// between them. The menu keeps the original's item without a key and its
+// two shared keys; "Ngày giỗ và Sự kiện" has a key no other item has, and
+// no text holds "&&", which a StatusNotifierItem panel shows as "_&".
+TEST(SysTrayMenu, AccessKeysAreTheirItemsOwn)
+{
+    SysTray tray(QIcon(), TrayPanel::None);
+    const std::map<QString, QStringList> top = itemsByKey(*tray.menu());
+    const std::map<QString, QStringList> original = {
+        {QString(), {QStringLiteral("mnuhien")}},
+        {QStringLiteral("g"), {QStringLiteral("nmuhengio"), QStringLiteral("mnulichthuong")}},
+        {QStringLiteral("t"), {QStringLiteral("aa"), QStringLiteral("mExit")}},
+    };
+    for (const auto& [key, names] : top) {
+        if (original.contains(key))
+            EXPECT_EQ(names, original.at(key)) << "key \"" << key.toStdString() << "\"";
+        else
+            EXPECT_EQ(names.size(), 1) << "key " << key.toStdString() << ": " << names.join(u',').toStdString();
+    }
+    ASSERT_TRUE(top.contains(QStringLiteral("k")));
+    EXPECT_EQ(top.at(QStringLiteral("k")), QStringList{QStringLiteral("mnusukien")});
+
+    const QMenu* advanced = tray.item(QStringLiteral("mnucaocap"))->menu();
+    ASSERT_NE(advanced, nullptr);
+    const std::map<QString, QStringList> sub = itemsByKey(*advanced);
+    EXPECT_FALSE(sub.contains(QString())) << "every item of the submenu has a key";
+    for (const auto& [key, names] : sub)
+        EXPECT_EQ(names.size(), 1) << "key " << key.toStdString() << ": " << names.join(u',').toStdString();
+    EXPECT_FALSE(sub.contains(QStringLiteral("k")));
+
+    for (const QAction* action : tray.menu()->findChildren<QAction*>())
+        EXPECT_FALSE(action->text().contains(QStringLiteral("&&"))) << action->objectName().toStdString();
 }

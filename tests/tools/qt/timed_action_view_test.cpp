@@ -382,6 +382,23 @@ TEST_F(TimedActionViewTest, ShutDownChoiceThreeLogsOff)
     EXPECT_TRUE(view.timer().isActive());
 }
 
+TEST_F(TimedActionViewTest, ARefusedShutDownIsToldAndTheNextTickAsksAgain)
+{
+    view.optShut()->click();
+    setTime(7, 5);
+    view.t2()->setText("5");
+    view.cmdStart()->click();
+    view.timerTick();
+    const SeenBox seen = answerBox([&] {
+        fakes.power.refuse({PowerFailureKind::NoService, "The name org.freedesktop.login1 was not provided"});
+    });
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Tắt máy — Lịch Lumo"));
+    EXPECT_EQ(seen.text, QStringLiteral("Không tắt được máy.\nLý do: không có dịch vụ quản lý phiên/nguồn"));
+    view.timerTick();
+    EXPECT_EQ(fakes.power.waiting.size(), 1u);
+}
+
 TEST_F(TimedActionViewTest, EditingTheTimeEnablesStart)
 {
     view.cmdStart()->click();

@@ -108,6 +108,24 @@ TEST(ToolsPage, ImmediatePowerAsksFirstAndCancelDoesNothing)
     }
 }
 
+// The quick items of the tray run these too. The answer comes later, from
+// the system; a refusal is told in a box, with the reason.
+TEST(ToolsPage, ARefusedImmediatePowerRequestIsTold)
+{
+    for (const bool restart : {false, true}) {
+        FakeToolServices fakes;
+        ToolsPage page(fakes.services());
+        clickAndAnswer(restart ? page.restartButton() : page.shutdownButton(), true);
+        ASSERT_EQ(fakes.power.waiting.size(), 1u) << "handed over without waiting for the answer";
+        const SeenBox seen = answerBox([&] { fakes.power.refuse({PowerFailureKind::NotAllowed, "Access denied"}); });
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_EQ(seen.title,
+                  restart ? QStringLiteral("Khởi động lại máy — Lịch Lumo") : QStringLiteral("Tắt máy — Lịch Lumo"));
+        EXPECT_EQ(seen.text, restart ? QStringLiteral("Không khởi động lại được máy.\nLý do: không được phép")
+                                     : QStringLiteral("Không tắt được máy.\nLý do: không được phép"));
+    }
+}
+
 TEST(ToolsPage, EnterAndEscInTheQuestionNeverPowerOff)
 {
     for (const bool restart : {false, true}) {
