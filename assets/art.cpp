@@ -21,15 +21,17 @@ QImage readPng(const QString& path)
     return reader.read();
 }
 
-// Picks the @2x file on screens scaled above 1.5.
-QPixmap scaled(const QString& name)
+qreal screenRatio()
 {
-    const bool large = qApp && qApp->devicePixelRatio() > 1.5;
-    QPixmap pixmap = QPixmap::fromImage(
-        readPng(QStringLiteral(":/art/%1%2.png").arg(name, large ? QStringLiteral("@2x") : QString())));
-    if (large)
-        pixmap.setDevicePixelRatio(2.0);
-    return pixmap;
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
+// The picture `name` drawn at `scale` above 1: "name@1.5x.png".
+QImage scaledPng(const QString& name, qreal scale)
+{
+    QImage image = readPng(QStringLiteral(":/art/%1@%2x.png").arg(name).arg(scale));
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 constexpr std::array kIconSides{16, 22, 24, 32, 48, 64, 128, 256};
@@ -96,13 +98,18 @@ private:
 
 namespace lumo::art {
 
-QImage skin()
+qreal artScale(qreal devicePixelRatio)
 {
-    if (qApp && qApp->devicePixelRatio() > 1.5) {
-        QImage large = readPng(QStringLiteral(":/art/skin@2x.png"));
-        large.setDevicePixelRatio(2.0);
-        return large;
-    }
+    for (const qreal scale : {1.0, 1.25, 1.5})
+        if (devicePixelRatio <= scale)
+            return scale;
+    return 2.0;
+}
+
+QImage skin(qreal devicePixelRatio)
+{
+    if (const qreal scale = artScale(devicePixelRatio); scale > 1)
+        return scaledPng(QStringLiteral("skin"), scale);
     const QResource data(QStringLiteral(":/art/skin.rgb32"));
     constexpr QSize size(514, 421);
     if (data.compressionAlgorithm() != QResource::NoCompression || data.size() != size.width() * size.height() * 4)
@@ -110,14 +117,26 @@ QImage skin()
     return QImage(data.data(), size.width(), size.height(), QImage::Format_RGB32);
 }
 
+QImage skin()
+{
+    return skin(screenRatio());
+}
+
 QBitmap skinShape()
 {
     return QBitmap::fromImage(readPng(QStringLiteral(":/art/skin_shape.png")));
 }
 
+QPixmap splash(qreal devicePixelRatio)
+{
+    const qreal scale = artScale(devicePixelRatio);
+    return QPixmap::fromImage(scale > 1 ? scaledPng(QStringLiteral("splash"), scale)
+                                        : readPng(QStringLiteral(":/art/splash.png")));
+}
+
 QPixmap splash()
 {
-    return scaled(QStringLiteral("splash"));
+    return splash(screenRatio());
 }
 
 QIcon appIcon()

@@ -5,17 +5,25 @@
 #include <QImage>
 #include <QPixmap>
 
-// The program's pictures, drawn at build time by art/draw_art.cpp. Pixmaps
-// carry their 2x version for scaled screens.
+// The program's pictures, drawn at build time by art/draw_art.cpp. The skin
+// and the splash picture come drawn at 1x, 1.25x, 1.5x and 2x: a screen gets
+// the smallest that is at least its device pixel ratio (2x above 2).
 namespace lumo::art {
 
-// 514 x 421 skin of the main window; pure red is see-through. At 1x it is
-// the program's own read-only data, used in place without decoding.
+// The drawn scale a screen of `devicePixelRatio` uses: 1, 1.25, 1.5 or 2.
+qreal artScale(qreal devicePixelRatio);
+
+// 514 x 421 logical pixels of skin of the main window; pure red is
+// see-through, exactly where skinShape() cuts. At 1x it is the program's own
+// read-only data, used in place without decoding.
+QImage skin(qreal devicePixelRatio);
+// The same for the application's screen.
 QImage skin();
 // The skin's key-red pixels, found when the skin was drawn, as the window
 // mask that cuts them out (logical pixels, whatever the screen's scale).
 QBitmap skinShape();
-// 102 x 102 picture of the splash window.
+// 102 x 102 logical pixels of picture of the splash window.
+QPixmap splash(qreal devicePixelRatio);
 QPixmap splash();
 // The window and tray icon, every size, each decoded when drawn.
 QIcon appIcon();

@@ -1,15 +1,17 @@
 // Start-up of the real window program: from process start to its main
 // window mapped on the X server, and its resident memory once idle, side by
-// side with an empty Qt window of the same size started the same way in the
-// same run, on a private session bus. Needs an X server: uses $DISPLAY, or
-// starts a private Xvfb with a trayer notification area.
-// Each iteration starts both, in turns (the program first in even
-// iterations, the empty window first in odd ones), so a busy machine slows
-// both alike. Reported time: the program's mean, process start to the window
-// mapped; ms and rss_mb (after 1 s idle): the program's medians; empty_*:
-// the empty window's; time_ratio and rss_ratio: the medians of the
-// iterations' ratios (targets: 1.5 and 1.3), with the quartiles of the time
-// ratio in time_ratio_q1 and time_ratio_q3.
+// side with two yardsticks of the same size started the same way in the
+// same run, on a private session bus: an empty Qt window, and a fair floor
+// (that window with one line of Vietnamese in a DejaVu face and a tray
+// icon, bench/empty_window.cpp --text-and-tray). Needs an X server: uses
+// $DISPLAY, or starts a private Xvfb with a trayer notification area.
+// Each iteration starts the three in turns (the first one rotating), so a
+// busy machine slows them alike. Reported time: the program's mean, process
+// start to the window mapped; ms and rss_mb (after 1 s idle): the program's
+// medians; empty_* and floor_*: the yardsticks'; time_ratio and rss_ratio
+// (against the empty window, targets 1.5 and 1.3) and floor_time_ratio and
+// floor_rss_ratio (against the floor, targets 1.25 and 1.2): the medians of
+// the iterations' ratios, with the time ratios' quartiles in *_q1 and *_q3.
 
 #include <benchmark/benchmark.h>
 
@@ -147,7 +149,8 @@ struct SessionBus {
     }
 };
 
-pid_t startProgram(const char* path, const std::string& display, const std::string& runtimeDir,
+// `argument` may be null.
+pid_t startProgram(const char* path, const char* argument, const std::string& display, const std::string& runtimeDir,
                    const std::string& busAddress)
 {
     const pid_t pid = fork();
@@ -156,7 +159,7 @@ pid_t startProgram(const char* path, const std::string& display, const std::stri
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
-        execl(path, path, static_cast<char*>(nullptr));
+        execl(path, path, argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
@@ -243,7 +246,7 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     }
 
     // Start to the window mapped, then the memory after 1 s idle.
-    const auto measure = [conn, &bus](const char* path) {
+    const auto measure = [conn, &bus](const char* path, const char* argument) {
         // A session's runtime folder is a tmpfs (/run/user/UID): on a disk
         // folder the single-instance lock's sync alone would cost ~13 ms.
         char runtime[] = "/dev/shm/bench_shell.XXXXXX";
@@ -253,7 +256,7 @@ void BM_StartToMainWindowShown(benchmark::State& state)
         }
         Run run;
         const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = startProgram(path, server.display, runtime, bus.address);
+        const pid_t pid = startProgram(path, argument, server.display, runtime, bus.address);
         if (waitForMainWindow(conn))
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -264,30 +267,35 @@ void BM_StartToMainWindowShown(benchmark::State& state)
         return run;
     };
 
-    std::vector<double> programMs, programMb, emptyMs, emptyMb, timeRatios, rssRatios;
-    bool programFirst = true;
+    std::vector<double> programMs, programMb, emptyMs, emptyMb, floorMs, floorMb;
+    std::vector<double> timeRatios, rssRatios, floorTimeRatios, floorRssRatios;
+    int first = 0;
     for (auto _ : state) {
-        Run one;
-        Run yardstick;
-        if (programFirst) {
-            one = measure(LICHLUMO_PATH);
-            yardstick = measure(EMPTY_WINDOW_PATH);
-        } else {
-            yardstick = measure(EMPTY_WINDOW_PATH);
-            one = measure(LICHLUMO_PATH);
+        Run runs[3]; // the program, the empty window, the floor
+        for (int k = 0; k < 3; ++k) {
+            const int which = (first + k) % 3;
+            runs[which] = which == 0 ? measure(LICHLUMO_PATH, nullptr)
+                                     : measure(EMPTY_WINDOW_PATH, which == 2 ? "--text-and-tray" : nullptr);
         }
-        programFirst = !programFirst;
-        if (one.seconds < 0 || yardstick.seconds < 0) {
+        first = (first + 1) % 3;
+        const Run& one = runs[0];
+        const Run& empty = runs[1];
+        const Run& floor = runs[2];
+        if (one.seconds < 0 || empty.seconds < 0 || floor.seconds < 0) {
             state.SkipWithError("a window was never shown");
             break;
         }
         state.SetIterationTime(one.seconds);
         programMs.push_back(one.seconds * 1000);
         programMb.push_back(one.rssMb);
-        emptyMs.push_back(yardstick.seconds * 1000);
-        emptyMb.push_back(yardstick.rssMb);
-        timeRatios.push_back(one.seconds / yardstick.seconds);
-        rssRatios.push_back(one.rssMb / yardstick.rssMb);
+        emptyMs.push_back(empty.seconds * 1000);
+        emptyMb.push_back(empty.rssMb);
+        floorMs.push_back(floor.seconds * 1000);
+        floorMb.push_back(floor.rssMb);
+        timeRatios.push_back(one.seconds / empty.seconds);
+        rssRatios.push_back(one.rssMb / empty.rssMb);
+        floorTimeRatios.push_back(one.seconds / floor.seconds);
+        floorRssRatios.push_back(one.rssMb / floor.rssMb);
     }
     xcb_disconnect(conn);
     if (timeRatios.empty())
@@ -300,6 +308,12 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     state.counters["time_ratio_q1"] = quartile(timeRatios, 1);
     state.counters["time_ratio_q3"] = quartile(timeRatios, 3);
     state.counters["rss_ratio"] = median(rssRatios);
+    state.counters["floor_ms"] = median(floorMs);
+    state.counters["floor_rss_mb"] = median(floorMb);
+    state.counters["floor_time_ratio"] = median(floorTimeRatios);
+    state.counters["floor_time_ratio_q1"] = quartile(floorTimeRatios, 1);
+    state.counters["floor_time_ratio_q3"] = quartile(floorTimeRatios, 3);
+    state.counters["floor_rss_ratio"] = median(floorRssRatios);
 }
 BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,7 +1,8 @@
 // Draws the program's pictures: the skin of the main window, the window and
 // tray icon at every size, and the splash picture. Run at build time:
 //   draw_art <output folder>
-// Every picture is drawn at 1x and 2x so it stays crisp on scaled screens.
+// The skin and the splash picture are drawn at 1x, 1.25x, 1.5x and 2x, so
+// they stay crisp on scaled screens.
 
 #include <QDir>
 #include <QFile>
@@ -178,34 +179,66 @@ void drawSkin(QPainter& p)
     p.drawText(QPointF(300, 60), QString::fromUtf16(u"Âm dương lịch Việt Nam"));
 }
 
-// Draws `paint` in a logical `size` at `scale`, then makes every pixel that
-// the drawing covers less than half see-through key red and the rest fully
-// opaque, so the colour key cuts a clean edge.
+// Draws `paint` in a logical `size` at `scale` onto a transparent image.
 template <typename Paint>
-QImage keyedImage(QSize size, int scale, Paint paint)
+QImage drawn(QSize size, qreal scale, Paint paint)
 {
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(scale, scale);
-        paint(p);
-    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    paint(p);
+    return image;
+}
+
+// A pixel of the drawing made opaque; never the key colour itself.
+QRgb opaque(QRgb premultiplied)
+{
+    const QRgb px = qUnpremultiply(premultiplied);
+    const QRgb rgb = qRgb(qRed(px), qGreen(px), qBlue(px));
+    return rgb == kKey ? qRgb(254, 0, 0) : rgb;
+}
+
+// The 1x skin: every pixel the drawing covers less than half is key red,
+// the rest fully opaque, so the colour key cuts a clean edge.
+QImage keyedSkin()
+{
+    const QImage image = drawn(kSkinSize, 1, drawSkin);
     QImage keyed(image.size(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb px = image.pixel(x, y);
-            if (qAlpha(px) < 128) {
+            keyed.setPixel(x, y, qAlpha(px) < 128 ? kKey : opaque(px));
+        }
+    }
+    return keyed;
+}
+
+// The skin drawn at `scale` (not the 1x one enlarged), keyed where the 1x
+// skin is: the window's mask is in logical pixels, so a device pixel is
+// see-through exactly when its logical pixel is. Kept pixels the drawing
+// leaves open at the edge take the lacquer's darkest colour under them.
+QImage scaledSkin(const QImage& keyed1x, qreal scale)
+{
+    const QImage image = drawn(kSkinSize, scale, drawSkin);
+    const QColor edge(112, 14, 10);
+    QImage keyed(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const int logicalY = qMin(int(y / scale), keyed1x.height() - 1);
+        for (int x = 0; x < image.width(); ++x) {
+            const int logicalX = qMin(int(x / scale), keyed1x.width() - 1);
+            if (keyed1x.pixel(logicalX, logicalY) == kKey) {
                 keyed.setPixel(x, y, kKey);
                 continue;
             }
-            const QColor opaque = QColor::fromRgba(qUnpremultiply(px));
-            QRgb rgb = qRgb(opaque.red(), opaque.green(), opaque.blue());
-            if (rgb == kKey)
-                rgb = qRgb(254, 0, 0);
-            keyed.setPixel(x, y, rgb);
+            const QRgb px = image.pixel(x, y);
+            const int a = qAlpha(px);
+            const QRgb under =
+                qRgb(qRed(px) + edge.red() * (255 - a) / 255, qGreen(px) + edge.green() * (255 - a) / 255,
+                     qBlue(px) + edge.blue() * (255 - a) / 255);
+            keyed.setPixel(x, y, opaque(under));
         }
     }
     return keyed;
@@ -244,17 +277,16 @@ int main(int argc, char** argv)
     QDir().mkpath(out.path());
 
     bool ok = true;
-    for (const int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-        const QImage skin = keyedImage(kSkinSize, scale, drawSkin);
-        ok &= save(skin, out.filePath(QStringLiteral("skin%1.png").arg(suffix)));
-        // At 1x the program draws the skin straight from its own data (no
-        // decoding) and takes the window's shape from the mask.
-        if (scale == 1) {
-            ok &= saveRaw(skin, out.filePath(QStringLiteral("skin.rgb32")));
-            ok &= save(skin.createMaskFromColor(kKey, Qt::MaskInColor), out.filePath(QStringLiteral("skin_shape.png")));
-        }
-        ok &= save(iconImage(102 * scale), out.filePath(QStringLiteral("splash%1.png").arg(suffix)));
+    // At 1x the program draws the skin straight from its own data (no
+    // decoding) and takes the window's shape from the mask.
+    const QImage skin = keyedSkin();
+    ok &= saveRaw(skin, out.filePath(QStringLiteral("skin.rgb32")));
+    ok &= save(skin.createMaskFromColor(kKey, Qt::MaskInColor), out.filePath(QStringLiteral("skin_shape.png")));
+    ok &= save(iconImage(102), out.filePath(QStringLiteral("splash.png")));
+    for (const qreal scale : {1.25, 1.5, 2.0}) {
+        const QString suffix = QStringLiteral("@%1x").arg(scale);
+        ok &= save(scaledSkin(skin, scale), out.filePath(QStringLiteral("skin%1.png").arg(suffix)));
+        ok &= save(iconImage(qRound(102 * scale)), out.filePath(QStringLiteral("splash%1.png").arg(suffix)));
     }
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
         ok &= save(iconImage(side), out.filePath(QStringLiteral("icon_%1.png").arg(side)));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QTimer>
+#include <QtMath>
 
 #include "widgets/tab_strip_accessible.h"
 
@@ -268,18 +269,9 @@ void TabStrip::paintEvent(QPaintEvent*)
         drawTopEdge(p, m_edges[m_hot - 1]);
 
     p.setFont(font());
-    const QFontMetrics metrics(font());
     for (int n = 1; n <= m_count; ++n) {
         const Tab& tab = m_tabs[n - 1];
         const TabEdges& t = m_edges[n - 1];
-        QRect box = metrics.boundingRect(QRect(t.left, t.top, t.right - t.left, 1000),
-                                         Qt::TextWordWrap | Qt::TextShowMnemonic, tab.caption);
-        box.moveTopLeft(QPoint(t.left, t.top));
-        const int pictureWidth = tab.picture.isNull() ? 0 : tab.picture.width();
-        const int dy = qRound((m_tabHeight + t.top - (box.bottom() + 1)) / 2.0);
-        box.translate(kCaptionIndent + pictureWidth, dy);
-        if (box.right() >= t.right) // too wide for its indent: centre it in the tab
-            box.moveLeft(qMax(t.left + 2, t.left + (t.right - t.left - box.width() + 1) / 2));
         if (!tab.picture.isNull()) {
             QPixmap picture = tab.picture;
             picture.setMask(picture.createMaskFromColor(m_maskColor));
@@ -287,8 +279,29 @@ void TabStrip::paintEvent(QPaintEvent*)
             p.drawPixmap(t.left + kPictureIndent, y, picture);
         }
         p.setPen(n == selected ? m_foreColorActive : n == m_hot ? m_foreColorHot : m_foreColor);
-        p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, tab.caption);
+        p.drawText(captionBox(n), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, tab.caption);
     }
+}
+
+QRect TabStrip::captionBox(int n) const
+{
+    const Tab& tab = m_tabs.at(n - 1);
+    const TabEdges& t = m_edges.at(n - 1);
+    const QFontMetrics metrics(font());
+    QRect box = metrics.boundingRect(QRect(t.left, t.top, t.right - t.left, 1000),
+                                     Qt::TextWordWrap | Qt::TextShowMnemonic, tab.caption);
+    // Marks may reach past the letters' advance (the horn of "ờ"), and
+    // drawText clips to its box: widen it, centred, to hold all the ink.
+    const QRectF ink = QFontMetricsF(font()).tightBoundingRect(captionWithoutMarkers(tab.caption));
+    const int overhang = qMax(0, qCeil(qMax(-ink.left(), ink.right() - box.width())));
+    box.setWidth(box.width() + 2 * overhang);
+    box.moveTopLeft(QPoint(t.left, t.top));
+    const int pictureWidth = tab.picture.isNull() ? 0 : tab.picture.width();
+    const int dy = qRound((m_tabHeight + t.top - (box.bottom() + 1)) / 2.0);
+    box.translate(kCaptionIndent + pictureWidth - overhang, dy);
+    if (box.right() >= t.right) // too wide for its indent: centre it in the tab
+        box.moveLeft(qMax(t.left + 2, t.left + (t.right - t.left - box.width() + 1) / 2));
+    return box;
 }
 
 void TabStrip::mousePressEvent(QMouseEvent* event)

@@ -40,6 +40,8 @@ public:
     void setTabPicture(int n, const QPixmap& picture);
     // Where tab n was last laid out (the selected one grown).
     TabEdges tabEdges(int n) const;
+    // Where tab n's caption is drawn, centred; its ink lies inside.
+    QRect captionBox(int n) const;
 
     int tabHeight() const { return m_tabHeight; }
     void setTabHeight(int height);

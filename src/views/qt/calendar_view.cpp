@@ -114,9 +114,11 @@ void CalendarView::createEventsLink()
     m_eventsLink->setFlat(true);
     m_eventsLink->setCursor(Qt::PointingHandCursor);
     m_eventsLink->setFont(tahomaFont(8.25));
-    m_eventsLink->setStyleSheet(
-        QStringLiteral("QPushButton { color: rgb(0, 0, 255); text-decoration: underline; border: none; padding: 0 1px; "
-                       "background: transparent; } QPushButton:focus { background: rgb(255, 255, 128); }"));
+    // Underlined by a bottom border below the letters' descent: a font's
+    // underline would cross the dots under "ự" and "ệ".
+    m_eventsLink->setStyleSheet(QStringLiteral(
+        "QPushButton { color: rgb(0, 0, 255); border: none; border-bottom: 1px solid rgb(0, 0, 255); "
+        "padding: 0 1px; background: transparent; } QPushButton:focus { background: rgb(255, 255, 128); }"));
     const QRect strip = twipsRect(3720, 0, 2295, 240);
     const int width = m_eventsLink->sizeHint().width();
     m_eventsLink->setGeometry(strip.right() + 1 - width, strip.top(), width, strip.height());

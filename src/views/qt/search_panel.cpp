@@ -29,19 +29,25 @@ constexpr SearchPanel::BoxNames kFromBoxes{"ngayvl", "thangvl", "namvl"};
 constexpr SearchPanel::BoxNames kToBoxes{"ngayvl1", "thangvl1", "namvl1"};
 
 constexpr qreal kPanelPointSize = 7.5; // the panel is narrow for its texts
-constexpr int kRowHeight = 18;         // pixels
+// "Tìm khoảng cách 2 ngày bất kỳ" is wider than the panel at 7.5 points.
+constexpr qreal kLongOptionPointSize = 7;
+constexpr int kRowHeight = 18; // pixels
 constexpr int kCaptionX = 3;
 constexpr int kCaptionWidth = 26;
-// Day, month and year columns: their label and their box.
-constexpr int kLabelX[3] = {kCaptionX, 53, 107};
-constexpr int kLabelWidth[3] = {kCaptionWidth, 28, 24};
+// Day, month and year columns: their label and their box. The labels are
+// right-aligned: "tháng" needs 30 pixels at every screen scale (the day box
+// gives up two), and the horn of "Từ" reaches past its last advance, into
+// the caption's one-pixel indent.
+constexpr int kLabelX[3] = {kCaptionX, 51, 107};
+constexpr int kLabelWidth[3] = {kCaptionWidth + 1, 30, 24};
+constexpr int kLabelIndent[3] = {1, 0, 0};
 constexpr int kBoxX[3] = {kCaptionX + kCaptionWidth + 2, 83, 133};
-constexpr int kBoxWidth[3] = {22, 22, 38};
+constexpr int kBoxWidth[3] = {20, 22, 38};
 
-UniOption* option(QWidget* parent, const QString& caption, int y)
+UniOption* option(QWidget* parent, const QString& caption, int y, qreal pointSize = kPanelPointSize)
 {
     auto* o = new UniOption(caption, parent);
-    o->setFont(tahomaFont(kPanelPointSize));
+    o->setFont(tahomaFont(pointSize));
     o->setGeometry(2, y, 172, 17);
     o->setStyleSheet(QStringLiteral("UniOption { spacing: 2px; }"));
     QPalette pal = o->palette();
@@ -66,7 +72,7 @@ SearchPanel::SearchPanel(QWidget* frame, CalendarState& state, CalendarView& cal
     m_timal = option(this, QStringLiteral("Theo a6m li5ch:"), 56);
     addDateRow(74, {"timna", "timta", "Timnaa"}, {"1", "1", "2007"}, QString(), QStringLiteral("a6m li5ch"), kJumpLabel,
                true);
-    m_timtheoviec = option(this, QStringLiteral("Ti2m khoa3ng ca1ch 2 nga2y ba61t ky2"), 96);
+    m_timtheoviec = option(this, QStringLiteral("Ti2m khoa3ng ca1ch 2 nga2y ba61t ky2"), 96, kLongOptionPointSize);
     addDateRow(116, {"ngayvl", "thangvl", "namvl"}, {"", "", ""}, QStringLiteral("Tu72"), QStringLiteral("tu72"),
                kSpanLabel, false);
     addDateRow(136, {"ngayvl1", "thangvl1", "namvl1"}, {"", "", ""}, QStringLiteral("D9e61n"), QStringLiteral("d9e61n"),
@@ -108,10 +114,9 @@ void SearchPanel::addDateRow(int y, const QStringList& names, const QStringList&
     // "Từ" or "Đến" first and leave the day box unlabelled.
     const QStringList words = {QStringLiteral("Nga2y"), QStringLiteral("tha1ng"), QStringLiteral("na8m")};
     for (int i = 0; i < 3; ++i) {
-        if (i > 0 || caption.isEmpty())
-            addLabel(words[i], kLabelX[i], y, kLabelWidth[i], labelColor);
-        else
-            addLabel(caption, kLabelX[i], y, kLabelWidth[i], labelColor);
+        UniLabel* label =
+            addLabel(i > 0 || caption.isEmpty() ? words[i] : caption, kLabelX[i], y, kLabelWidth[i], labelColor);
+        label->setIndent(kLabelIndent[i]);
         auto* box = new QLineEdit(initials[i], this);
         box->setObjectName(names[i]);
         box->setGeometry(kBoxX[i], y, kBoxWidth[i], kRowHeight);
