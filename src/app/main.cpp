@@ -56,11 +56,12 @@ int main(int argc, char** argv)
 
     QApplication qtApp(count, arguments.data());
     // One name for the launcher to match: the desktop entry's file name is
-    // the Wayland app id, its StartupWMClass the X11 WM_CLASS. The
-    // application's name is the title StatusNotifierItem panels show.
-    lumo::settleX11WindowClass(QStringLiteral("lichlumo"));
+    // the Wayland app id and the X11 WM_CLASS. The application's name is the
+    // title StatusNotifierItem panels show.
+    const QString desktopName = QStringLiteral("vn.lichlumo.LichLumo");
+    lumo::settleX11WindowClass(desktopName);
     QApplication::setApplicationName(QStringLiteral("Lịch Lumo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vn.lichlumo.LichLumo"));
+    QGuiApplication::setDesktopFileName(desktopName);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(lumo::tahomaFont());
     lumo::useVietnameseToolkitTexts(qtApp);
