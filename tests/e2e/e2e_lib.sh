@@ -243,11 +243,11 @@ click_at() {
 }
 
 # Icons in trayer's panel, and the middle of the program's icon there.
-tray_icons() { xwininfo -name panel -tree 2>/dev/null | grep -c '("vn.lichlumo.LichLumo"'; }
+tray_icons() { xwininfo -name panel -tree 2>/dev/null | grep -c '("lichlumo"'; }
 one_icon() { [ "$(tray_icons)" = 1 ]; }
 no_icon() { [ "$(tray_icons)" = 0 ]; }
 icon_middle() {
-  xwininfo -name panel -tree | grep '("vn.lichlumo.LichLumo"' | head -1 |
+  xwininfo -name panel -tree | grep '("lichlumo"' | head -1 |
     awk '{split($(NF - 1), size, /[x+]/); split($NF, at, /\+/); print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2)}'
 }
 

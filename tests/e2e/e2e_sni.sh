@@ -46,7 +46,7 @@ pixmaps=$(panel property "$item" IconPixmap) || fail "no IconPixmap from $item"
 [ "${#pixmaps}" -gt 100 ] || fail "the item gives no pixmaps with its icon name"
 main=$(window_of_width $main_width)
 wm_class=$(xprop -id "$main" WM_CLASS)
-[ "$wm_class" = 'WM_CLASS(STRING) = "vn.lichlumo.LichLumo", "vn.lichlumo.LichLumo"' ] || fail "the window's class: $wm_class"
+[ "$wm_class" = 'WM_CLASS(STRING) = "lichlumo", "vn.lichlumo.LichLumo"' ] || fail "the window's class: $wm_class"
 desktop_entry=$(grep -h '^StartupWMClass=' "$e2e_work"/root/usr/local/share/applications/*.desktop)
 [ "$desktop_entry" = StartupWMClass=vn.lichlumo.LichLumo ] || fail "the desktop entry's window class: $desktop_entry"
 
@@ -85,8 +85,8 @@ wait_for 5 main_hidden || {
 panel activate "$item" || fail "Activate failed"
 wait_for 5 main_visible || fail "the panel's Activate did not show the window"
 # Windows Qt made again (the window kept on top) keep the class too.
-classes=$(xwininfo -root -tree | grep -o '("vn.lichlumo.LichLumo" "[^"]*")' | sort -u)
-[ "$classes" = '("vn.lichlumo.LichLumo" "vn.lichlumo.LichLumo")' ] || fail "the program's windows' classes: $classes"
+classes=$(xwininfo -root -tree | grep -o '("lichlumo" "[^"]*")' | sort -u)
+[ "$classes" = '("lichlumo" "vn.lichlumo.LichLumo")' ] || fail "the program's windows' classes: $classes"
 shot activate-shows-window
 
 # ---- A menu item's event acts as in the XEmbed tray --------------------------

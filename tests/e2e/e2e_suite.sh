@@ -67,7 +67,7 @@ open_menu() {
 # The menu: a mapped override-redirect window of the program on the root.
 menu_open() {
   local w
-  for w in $(xwininfo -root -children | awk '/\("vn.lichlumo.LichLumo"/ {print $1}'); do
+  for w in $(xwininfo -root -children | awk '/\("lichlumo"/ {print $1}'); do
     xwininfo -id "$w" | grep -q 'IsViewable' && xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
