@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
@@ -52,11 +53,18 @@ inline bool isReadOnlyText(const QWidget* w)
     return false;
 }
 
-// The name a screen reader announces for `w`.
+// The name a screen reader announces for `w`. A list's accessible name is
+// its value on Linux: what it is for is the label that names it (a buddy
+// label or its group's title), which is what is announced.
 inline QString accessibleNameOf(QWidget* w)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-    return face ? face->text(QAccessible::Name) : QString();
+    if (!face)
+        return {};
+    if (face->role() != QAccessible::ComboBox)
+        return face->text(QAccessible::Name);
+    const auto labels = face->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
 }
 
 // The names a screen reader gives `widgets` (the class where there is none,
@@ -74,7 +82,8 @@ inline QStringList namesOf(const QList<QWidget*>& widgets)
 // What is wrong with the name of `w` for a screen reader, or an empty text:
 // it is missing, or it is written without its diacritics ("Gio", "Phut").
 // A name in plain letters passes only when it is the caption shown on the
-// control ("Reset nhanh", "Log Off"): then it reads what the eye reads.
+// control ("Reset nhanh", "Log Off") or the text a label shows ("3h-5h"):
+// then it reads what the eye reads.
 inline QString nameProblem(QWidget* w)
 {
     const QString name = accessibleNameOf(w).trimmed();
@@ -89,16 +98,19 @@ inline QString nameProblem(QWidget* w)
     const auto* button = qobject_cast<const QAbstractButton*>(w);
     if (button && QString(button->text()).remove(QLatin1Char('&')) == name)
         return {};
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (label && label->text().trimmed() == name)
+        return {};
     return QStringLiteral("\"%1\" has no Vietnamese letter").arg(name);
 }
 
 // Every control under `root` that the keyboard can reach, whether shown now
-// or not.
+// or not; a list's drop-down is a window of its own.
 inline QList<QWidget*> keyboardControls(QWidget* root)
 {
     QList<QWidget*> controls;
     for (QWidget* w : root->findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == root->window())
             controls << w;
     return controls;
 }

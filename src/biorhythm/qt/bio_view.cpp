@@ -52,9 +52,10 @@ private:
     QColor m_colour;
 };
 
-QComboBox* dateSelector(const QString& tooltip, QWidget* parent, int x, int y, int width)
+QComboBox* dateSelector(const QString& name, const QString& tooltip, QWidget* parent, int x, int y, int width)
 {
     auto* box = new QComboBox(parent);
+    box->setAccessibleName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFont(uiFont(QStringLiteral("Arial")));
@@ -109,16 +110,16 @@ void BioView::createInputPanel()
     auto* fraBirth = new UniFrame(QStringLiteral("Nha65p nga2y tha1ng na8m sinh cu3a ba5n"), m_frame2);
     fraBirth->setBackColor(Qt::white);
     fraBirth->setGeometry(4, 2, 199, 56);
-    m_ns1 = dateSelector(QStringLiteral("nhap ngay sinh"), fraBirth, 8, 24, 46);
-    m_ts1 = dateSelector(QStringLiteral("thang sinh"), fraBirth, 60, 24, 46);
-    m_nams1 = dateSelector(QStringLiteral("nam sinh"), fraBirth, 112, 24, 78);
+    m_ns1 = dateSelector(QStringLiteral("Ngày sinh"), QStringLiteral("nhap ngay sinh"), fraBirth, 8, 24, 46);
+    m_ts1 = dateSelector(QStringLiteral("Tháng sinh"), QStringLiteral("thang sinh"), fraBirth, 60, 24, 46);
+    m_nams1 = dateSelector(QStringLiteral("Năm sinh"), QStringLiteral("nam sinh"), fraBirth, 112, 24, 78);
 
     auto* fraReport = new UniFrame(QStringLiteral("Nha65p nga2y tha1ng ca62n xem:"), m_frame2);
     fraReport->setBackColor(Qt::white);
     fraReport->setGeometry(4, 60, 199, 56);
-    m_ns2 = dateSelector(QStringLiteral("ngay can xem"), fraReport, 8, 24, 46);
-    m_ts2 = dateSelector(QStringLiteral("thang can xem"), fraReport, 60, 24, 46);
-    m_nams2 = dateSelector(QStringLiteral("nam can xem"), fraReport, 112, 24, 78);
+    m_ns2 = dateSelector(QStringLiteral("Ngày cần xem"), QStringLiteral("ngay can xem"), fraReport, 8, 24, 46);
+    m_ts2 = dateSelector(QStringLiteral("Tháng cần xem"), QStringLiteral("thang can xem"), fraReport, 60, 24, 46);
+    m_nams2 = dateSelector(QStringLiteral("Năm cần xem"), QStringLiteral("nam can xem"), fraReport, 112, 24, 78);
 
     m_ok = new UniButton(QStringLiteral("D9o62n&g y1"), m_frame2);
     m_ok->setToolTip(QStringLiteral("Dong y voi ngay thang da cho"));

@@ -7,6 +7,7 @@
 #include "biorhythm/qt/bio_view.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/uni_button.h"
+#include "support/keyboard_walk.h"
 #include "support/modal.h"
 
 using namespace lumo;
@@ -191,3 +192,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, BioViewDates, ::testing::Values(
     DateRow{"ReportYearTooLarge", {"1", "12", "1987"}, {"1", "1", "10000"},
             "Ngày cần xem sai: năm phải là một số từ 100 đến 9999.", "nam can xem"}));
 // clang-format on
+
+// Tab walks the birth date, the report date and OK, round again, and
+// Shift+Tab back; every selector is named in Vietnamese.
+TEST(BioView, TabWalksBothDatesThenOkAndEachIsNamed)
+{
+    BioView view;
+    view.prepare(kToday);
+    ASSERT_TRUE(activate(&view));
+    const QList<QWidget*> forward = {view.ts1(),   view.nams1(),    view.ns2(), view.ts2(),
+                                     view.nams2(), view.okButton(), view.ns1()};
+    const QList<QWidget*> walked = tabWalk(view.ns1());
+    EXPECT_EQ(walked, forward) << namesOf(walked).join(u'|').toStdString();
+    QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+    backward << view.ns1();
+    const QList<QWidget*> back = tabWalk(view.ns1(), false);
+    EXPECT_EQ(back, backward) << namesOf(back).join(u'|').toStdString();
+
+    for (QWidget* w : keyboardControls(&view))
+        EXPECT_EQ(nameProblem(w), QString()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    // Named on Linux by their group's title, elsewhere by their own name.
+    EXPECT_EQ(view.ns1()->accessibleName(), QStringLiteral("Ngày sinh"));
+    EXPECT_EQ(accessibleNameOf(view.ns1()), QStringLiteral("Nhập ngày tháng năm sinh của bạn"));
+    EXPECT_EQ(accessibleNameOf(view.nams2()), QStringLiteral("Nhập ngày tháng cần xem:"));
+}
