@@ -64,6 +64,21 @@ QComboBox* dateSelector(const QString& name, const QString& tooltip, QWidget* pa
     return box;
 }
 
+// The chart's text alternative: the report day and each curve's level on it,
+// "Ngày 10/2/2024: Sức khỏe 95%, Trí tuệ 98%, ...".
+QString chartSummary(const QStringList& reportDate, int dayCount)
+{
+    QStringList levels;
+    for (const BioCycle& cycle : kBioCycles)
+        levels << QStringLiteral("%1 %2%")
+                      .arg(vniText(QString::fromLatin1(cycle.legend)))
+                      .arg(bioLevelPercent(dayCount, cycle.period));
+    QStringList date;
+    for (const QString& part : reportDate)
+        date << QString::number(part.trimmed().toInt());
+    return QStringLiteral("Ngày %1: %2").arg(date.join(QLatin1Char('/')), levels.join(QStringLiteral(", ")));
+}
+
 void fillNumbers(QComboBox* box, int first, int last)
 {
     for (int n = first; n <= last; ++n)
@@ -85,6 +100,7 @@ void BioView::createChart()
 {
     m_chart = new BioChartSurface(this);
     m_chart->move(4, 2);
+    m_chart->setAccessibleName(QStringLiteral("Biểu đồ nhịp sinh học"));
 }
 
 void BioView::createLegend()
@@ -131,7 +147,7 @@ void BioView::prepare(const QDate& today)
 {
     m_frame2->show();
     show();
-    m_chart->clearCurves();
+    clearChart();
     for (QComboBox* box : {m_ns1, m_ns2, m_ts1, m_ts2, m_nams1, m_nams2})
         box->clear();
 
@@ -151,6 +167,13 @@ void BioView::prepare(const QDate& today)
     m_nams2->setEditText(QString::number(today.year()));
 }
 
+void BioView::clearChart()
+{
+    m_chart->clearCurves();
+    m_chart->setAccessibleDescription(QString());
+    m_chart->setFocusPolicy(Qt::NoFocus);
+}
+
 void BioView::buttonEx1Click()
 {
     m_frame2->hide();
@@ -159,13 +182,20 @@ void BioView::buttonEx1Click()
 
 void BioView::drawBioChart()
 {
-    m_chart->clearCurves();
+    clearChart();
     const std::string texts[6] = {m_ns1->currentText().toStdString(),   m_ts1->currentText().toStdString(),
                                   m_nams1->currentText().toStdString(), m_ns2->currentText().toStdString(),
                                   m_ts2->currentText().toStdString(),   m_nams2->currentText().toStdString()};
     const BioRequest request = bioRequest({texts[0], texts[1], texts[2]}, {texts[3], texts[4], texts[5]});
     if (request.dayCount) {
         m_chart->drawCurves(*request.dayCount);
+        // The chart is read by its description; the keyboard goes there as
+        // the panel it came from is gone.
+        m_chart->setAccessibleDescription(
+            chartSummary({m_ns2->currentText(), m_ts2->currentText(), m_nams2->currentText()}, *request.dayCount));
+        m_chart->setFocusPolicy(Qt::TabFocus);
+        if (!m_frame2->isVisible())
+            m_chart->setFocus(Qt::OtherFocusReason);
         return;
     }
     // The panel comes back with the texts as typed, to be corrected.

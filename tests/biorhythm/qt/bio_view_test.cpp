@@ -216,3 +216,26 @@ TEST(BioView, TabWalksBothDatesThenOkAndEachIsNamed)
     EXPECT_EQ(accessibleNameOf(view.ns1()), QStringLiteral("Nhập ngày tháng năm sinh của bạn"));
     EXPECT_EQ(accessibleNameOf(view.nams2()), QStringLiteral("Nhập ngày tháng cần xem:"));
 }
+
+// The drawn chart tells a screen reader the report day and each curve's
+// level on it, in the legend's names; the keyboard lands on it. Cleared,
+// it has nothing to tell and is no stop.
+TEST(BioView, TheChartTellsTheLevelsOfTheReportDay)
+{
+    BioView view;
+    view.prepare(kToday);
+    ASSERT_TRUE(activate(&view));
+    view.ns1()->setEditText(QStringLiteral("3"));
+    view.ts1()->setEditText(QStringLiteral("2"));
+    view.nams1()->setEditText(QStringLiteral("2024"));
+    EXPECT_EQ(clickOk(view).count, 0);
+    BioChartSurface* chart = view.chart();
+    EXPECT_EQ(accessibleNameOf(chart), QStringLiteral("Biểu đồ nhịp sinh học"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description),
+              QStringLiteral("Ngày 10/2/2024: Sức khỏe 95%, Trí tuệ 98%, Tình cảm 100%, Trực giác 93%"));
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+
+    view.prepare(kToday);
+    EXPECT_EQ(chart->accessibleDescription(), QString());
+    EXPECT_EQ(chart->focusPolicy(), Qt::NoFocus);
+}
