@@ -1,5 +1,6 @@
 #include "views/qt/main_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -78,6 +79,15 @@ GradientPanel* makePanel(QWidget* parent, const QString& tooltip)
     return panel;
 }
 
+// A plain widget reads as a client area; the window is a frame to screen
+// readers, as windows with a title bar are.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // Containers that the later views fill; they start empty.
 QWidget* makeSlot(QWidget* parent)
 {
@@ -91,6 +101,11 @@ QWidget* makeSlot(QWidget* parent)
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener), m_skin(art::skin())
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));

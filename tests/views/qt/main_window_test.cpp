@@ -111,6 +111,7 @@ TEST_F(Window, TabsAsTheWindowSetsThem)
 TEST_F(Window, ScreenReadersFindTheProgramAndItsTabs)
 {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("Lịch Lumo"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window) << "a frame over AT-SPI";
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(window.tabMain());
     EXPECT_EQ(strip->role(), QAccessible::PageTabList);
     EXPECT_FALSE(strip->text(QAccessible::Name).isEmpty());
