@@ -1,5 +1,6 @@
 #include "biorhythm/bio_chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumo {
@@ -34,6 +35,18 @@ std::vector<BioArc> bioArcs(int dayCount, float scaleWidth, float scaleHeight)
         }
     }
     return arcs;
+}
+
+int bioLevelPercent(int dayCount, int period)
+{
+    const double quarter = period / 4.0;
+    // Days after the last maximum, in [0, period).
+    const double sinceTop = std::fmod(std::fmod(dayCount - quarter, period) + period, period);
+    const double fromTop = std::min(sinceTop, period - sinceTop); // [0, period / 2]
+    const bool upper = fromTop <= quarter;
+    const double t = (upper ? fromTop : period / 2.0 - fromTop) / quarter; // [0, 1]
+    const double level = (1 - t * t) * (upper ? 100 : -100);
+    return static_cast<int>(std::lround(level));
 }
 
 double bioArcY(const BioArc& arc, double x, double meetingLevel)

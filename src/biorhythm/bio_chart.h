@@ -46,6 +46,12 @@ double bioMeetingLevel(float scaleHeight = kBioScaleHeight);
 // date comes first. The last arcs of a cycle may reach past the right edge.
 std::vector<BioArc> bioArcs(int dayCount, float scaleWidth = kBioScaleWidth, float scaleHeight = kBioScaleHeight);
 
+// How high a cycle's curve stands on the report day (the chart's middle),
+// in percent of its half-wave: 100 at a maximum, -100 at a minimum, 0 where
+// its arcs meet. The curve is the chart's parabolic arcs, not a sine.
+// period: > 0 days; dayCount: any, as for bioArcs.
+int bioLevelPercent(int dayCount, int period);
+
 // y of the arc's parabola at x.
 double bioArcY(const BioArc& arc, double x, double meetingLevel);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "biorhythm/bio_chart.h"
 
@@ -147,3 +148,42 @@ TEST(BioChart, PixelsStayOnTheSurfaceAndEachCurveIsUnbroken)
 }
 
 } // namespace
+
+// The level on the report day is the height of the drawn arc at the chart's
+// middle, for every cycle over eleven years of day counts either side.
+TEST(BioChart, LevelIsTheDrawnArcsHeightOnTheReportDay)
+{
+    const double level = bioMeetingLevel();
+    for (int dayCount = -4000; dayCount <= 4000; ++dayCount) {
+        for (const BioCycle& cycle : kBioCycles) {
+            std::optional<double> drawn;
+            for (const BioArc& arc : arcsOf(dayCount, cycle.colour)) {
+                const double w = arc.endX - arc.vertexX;
+                if (kHalf < arc.vertexX - w - 1e-9 || kHalf > arc.endX + 1e-9)
+                    continue;
+                const double y = bioArcY(arc, kHalf, level);
+                const double span = arc.vertexY == 0 ? level : double(kBioScaleHeight) - level;
+                drawn = 100 * (level - y) / span;
+                break;
+            }
+            ASSERT_TRUE(drawn) << dayCount << " " << cycle.period;
+            ASSERT_NEAR(bioLevelPercent(dayCount, cycle.period), *drawn, 0.5 + 1e-6)
+                << "day count " << dayCount << ", period " << cycle.period;
+        }
+    }
+}
+
+TEST(BioChart, LevelAtTheTopsBottomsAndMeetings)
+{
+    const struct {
+        int dayCount;
+        int period;
+        int percent;
+    } rows[] = {
+        {0, 28, 0},     {7, 28, 100},   {14, 28, 0},   {21, 28, -100}, {28, 28, 0},
+        {-7, 28, -100}, {-21, 28, 100}, {7, 23, 95},   {7, 33, 98},    {7, 38, 93},
+        {1, 28, 27},    {-1, 28, -27},  {2300, 23, 0}, {-3, 33, -60},  {100000, 28, 49},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(bioLevelPercent(row.dayCount, row.period), row.percent) << row.dayCount << " " << row.period;
+}

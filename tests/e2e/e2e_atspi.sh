@@ -3,7 +3,9 @@
 # private X server with a tray host and a private session bus, on which the
 # AT-SPI bus launcher starts an accessibility bus of this script's own;
 # atspi_tabs.py reads it as Orca does. Checks the main window's name, the seven tab
-# captions and the selected tab, before and after a click on a tab.
+# captions and the selected tab, before and after a click on a tab, then
+# walks the "Hẹn Giờ" page with Tab: every stop named, the message box left
+# by Tab, and round to the tab strip.
 # Usage: e2e_atspi.sh <build dir> <install bin dir> <screenshot folder>
 # Exits 77 (skipped) when Xvfb, trayer, an X tool, dbus-daemon, the AT-SPI
 # bus launcher or python3-pyatspi is missing.
@@ -75,4 +77,28 @@ read -r x y w h < <(awk -F'\t' '$1 == "tab" && $2 == "Nhịp Sinh Học" {print 
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1 mousemove 0 767
 wait_for 5 selected_is "Nhịp Sinh Học" || fail "after a click on the third tab the selected tab is: $(selected_tabs | paste -sd '|')"
 shot atspi-third-tab-clicked
+
+# ---- Tab through the "Hẹn Giờ" page, as a keyboard user with Orca does --------
+read -r x y w h < <(awk -F'\t' '$1 == "tab" && $2 == "Hẹn Giờ" {print $5}' "$e2e_work/tabs")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1 mousemove 0 767
+wait_for 5 selected_is "Hẹn Giờ" || fail "after a click on the fifth tab the selected tab is: $(selected_tabs | paste -sd '|')"
+read_focus() { "$python" "$reader" "$window_name" --focus >"$e2e_work/focus" 2>>"$e2e_work/reader.log"; }
+focused_name() { awk -F'\t' '$1 == "focus" {print $3}' "$e2e_work/focus"; }
+focus_moved_from() { read_focus && [ "$(focused_name)" != "$1" ]; }
+wait_for 5 read_focus || fail "nothing has the keyboard after a click on the fifth tab"
+stops=()
+previous=$(focused_name)
+for _ in $(seq 12); do
+  xdotool key Tab
+  wait_for 5 focus_moved_from "$previous" || fail "Tab stays on \"$previous\" (stops so far: ${stops[*]})"
+  previous=$(focused_name)
+  stops+=("$previous")
+  [ "$previous" = "Hẹn Giờ" ] || [ "$previous" = "Các thẻ" ] && break
+done
+walk=$(printf '%s|' "${stops[@]}")
+if [[ "$walk" == "|"* || "$walk" == *"||"* ]]; then fail "a stop without a name: $walk"; fi
+[[ "$walk" == "Hẹn giờ|Giờ|Phút|"*"|Chương trình|Tin nhắn|"* ]] || fail "the page's Tab order reads: $walk"
+[[ "$walk" == *"|Hẹn Giờ|" || "$walk" == *"|Các thẻ|" ]] || fail "Tab did not come back round to the tab strip: $walk"
+shot atspi-timed-action-walked
+echo "Tab on the Hẹn Giờ page: $walk"
 echo "ok in $SECONDS s: $e2e_shot_count screenshots in $e2e_shots"

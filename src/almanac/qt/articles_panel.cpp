@@ -56,7 +56,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(kArti
     for (QAbstractButton* option : {m_option3, m_option4, m_option5})
         group->addButton(option);
 
-    m_tinhlich = addScrolledArticle(twipsRect(990, 300, 5115, 2745), kYearArticle);
+    m_tinhlich = addScrolledArticle(twipsRect(990, 300, 5115, 2745), kYearArticle, m_option3->accessibleName());
     m_tinhlich->setObjectName(QStringLiteral("tinhlich"));
 
     m_huongnha = new QWidget(this);
@@ -80,7 +80,7 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(kArti
     m_up->setObjectName(QStringLiteral("UniButton1"));
     m_down->setObjectName(QStringLiteral("UniButton2"));
 
-    m_cachchon = addScrolledArticle(twipsRect(930, 300, 5235, 2745), kChoosingDayArticle);
+    m_cachchon = addScrolledArticle(twipsRect(930, 300, 5235, 2745), kChoosingDayArticle, m_option5->accessibleName());
     m_cachchon->setObjectName(QStringLiteral("cachchon"));
     showReadableFocus(this);
 
@@ -121,7 +121,7 @@ UniLabel* ArticlesPanel::addArticle(QWidget* parent, const QRect& place, const c
     return article;
 }
 
-UniLabel* ArticlesPanel::addScrolledArticle(const QRect& place, const char* vni)
+UniLabel* ArticlesPanel::addScrolledArticle(const QRect& place, const char* vni, const QString& name)
 {
     // Longer than its box in our fonts: a scroll bar comes when needed.
     auto* area = new QScrollArea(this);
@@ -129,6 +129,8 @@ UniLabel* ArticlesPanel::addScrolledArticle(const QRect& place, const char* vni)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
+    // A stop of its own: the arrows scroll the article there.
+    area->setAccessibleName(name);
     area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     UniLabel* article = addArticle(nullptr, QRect(QPoint(), place.size()), vni);
     area->setWidget(article);

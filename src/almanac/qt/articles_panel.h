@@ -39,7 +39,7 @@ private:
     QAbstractButton* addOption(int x, int y, int width, int height, int picture, const char* tip,
                                const QString& caption, const QRect& captionPlace);
     UniLabel* addArticle(QWidget* parent, const QRect& place, const char* vni);
-    UniLabel* addScrolledArticle(const QRect& place, const char* vni);
+    UniLabel* addScrolledArticle(const QRect& place, const char* vni, const QString& name);
     void showArticle(QWidget* article);
     void scrollBy(bool up);
 

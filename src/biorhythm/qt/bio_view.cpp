@@ -52,15 +52,31 @@ private:
     QColor m_colour;
 };
 
-QComboBox* dateSelector(const QString& tooltip, QWidget* parent, int x, int y, int width)
+QComboBox* dateSelector(const QString& name, const QString& tooltip, QWidget* parent, int x, int y, int width)
 {
     auto* box = new QComboBox(parent);
+    box->setAccessibleName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFont(uiFont(QStringLiteral("Arial")));
     box->setToolTip(tooltip);
     box->setGeometry(x, y, width, 21);
     return box;
+}
+
+// The chart's text alternative: the report day and each curve's level on it,
+// "Ngày 10/2/2024: Sức khỏe 95%, Trí tuệ 98%, ...".
+QString chartSummary(const QStringList& reportDate, int dayCount)
+{
+    QStringList levels;
+    for (const BioCycle& cycle : kBioCycles)
+        levels << QStringLiteral("%1 %2%")
+                      .arg(vniText(QString::fromLatin1(cycle.legend)))
+                      .arg(bioLevelPercent(dayCount, cycle.period));
+    QStringList date;
+    for (const QString& part : reportDate)
+        date << QString::number(part.trimmed().toInt());
+    return QStringLiteral("Ngày %1: %2").arg(date.join(QLatin1Char('/')), levels.join(QStringLiteral(", ")));
 }
 
 void fillNumbers(QComboBox* box, int first, int last)
@@ -84,6 +100,7 @@ void BioView::createChart()
 {
     m_chart = new BioChartSurface(this);
     m_chart->move(4, 2);
+    m_chart->setAccessibleName(QStringLiteral("Biểu đồ nhịp sinh học"));
 }
 
 void BioView::createLegend()
@@ -109,16 +126,16 @@ void BioView::createInputPanel()
     auto* fraBirth = new UniFrame(QStringLiteral("Nha65p nga2y tha1ng na8m sinh cu3a ba5n"), m_frame2);
     fraBirth->setBackColor(Qt::white);
     fraBirth->setGeometry(4, 2, 199, 56);
-    m_ns1 = dateSelector(QStringLiteral("nhap ngay sinh"), fraBirth, 8, 24, 46);
-    m_ts1 = dateSelector(QStringLiteral("thang sinh"), fraBirth, 60, 24, 46);
-    m_nams1 = dateSelector(QStringLiteral("nam sinh"), fraBirth, 112, 24, 78);
+    m_ns1 = dateSelector(QStringLiteral("Ngày sinh"), QStringLiteral("nhap ngay sinh"), fraBirth, 8, 24, 46);
+    m_ts1 = dateSelector(QStringLiteral("Tháng sinh"), QStringLiteral("thang sinh"), fraBirth, 60, 24, 46);
+    m_nams1 = dateSelector(QStringLiteral("Năm sinh"), QStringLiteral("nam sinh"), fraBirth, 112, 24, 78);
 
     auto* fraReport = new UniFrame(QStringLiteral("Nha65p nga2y tha1ng ca62n xem:"), m_frame2);
     fraReport->setBackColor(Qt::white);
     fraReport->setGeometry(4, 60, 199, 56);
-    m_ns2 = dateSelector(QStringLiteral("ngay can xem"), fraReport, 8, 24, 46);
-    m_ts2 = dateSelector(QStringLiteral("thang can xem"), fraReport, 60, 24, 46);
-    m_nams2 = dateSelector(QStringLiteral("nam can xem"), fraReport, 112, 24, 78);
+    m_ns2 = dateSelector(QStringLiteral("Ngày cần xem"), QStringLiteral("ngay can xem"), fraReport, 8, 24, 46);
+    m_ts2 = dateSelector(QStringLiteral("Tháng cần xem"), QStringLiteral("thang can xem"), fraReport, 60, 24, 46);
+    m_nams2 = dateSelector(QStringLiteral("Năm cần xem"), QStringLiteral("nam can xem"), fraReport, 112, 24, 78);
 
     m_ok = new UniButton(QStringLiteral("D9o62n&g y1"), m_frame2);
     m_ok->setToolTip(QStringLiteral("Dong y voi ngay thang da cho"));
@@ -130,7 +147,7 @@ void BioView::prepare(const QDate& today)
 {
     m_frame2->show();
     show();
-    m_chart->clearCurves();
+    clearChart();
     for (QComboBox* box : {m_ns1, m_ns2, m_ts1, m_ts2, m_nams1, m_nams2})
         box->clear();
 
@@ -150,6 +167,13 @@ void BioView::prepare(const QDate& today)
     m_nams2->setEditText(QString::number(today.year()));
 }
 
+void BioView::clearChart()
+{
+    m_chart->clearCurves();
+    m_chart->setAccessibleDescription(QString());
+    m_chart->setFocusPolicy(Qt::NoFocus);
+}
+
 void BioView::buttonEx1Click()
 {
     m_frame2->hide();
@@ -158,13 +182,20 @@ void BioView::buttonEx1Click()
 
 void BioView::drawBioChart()
 {
-    m_chart->clearCurves();
+    clearChart();
     const std::string texts[6] = {m_ns1->currentText().toStdString(),   m_ts1->currentText().toStdString(),
                                   m_nams1->currentText().toStdString(), m_ns2->currentText().toStdString(),
                                   m_ts2->currentText().toStdString(),   m_nams2->currentText().toStdString()};
     const BioRequest request = bioRequest({texts[0], texts[1], texts[2]}, {texts[3], texts[4], texts[5]});
     if (request.dayCount) {
         m_chart->drawCurves(*request.dayCount);
+        // The chart is read by its description; the keyboard goes there as
+        // the panel it came from is gone.
+        m_chart->setAccessibleDescription(
+            chartSummary({m_ns2->currentText(), m_ts2->currentText(), m_nams2->currentText()}, *request.dayCount));
+        m_chart->setFocusPolicy(Qt::TabFocus);
+        if (!m_frame2->isVisible())
+            m_chart->setFocus(Qt::OtherFocusReason);
         return;
     }
     // The panel comes back with the texts as typed, to be corrected.

@@ -23,7 +23,8 @@ public:
     // `PrepareBioView`: the input face with the selectors at their defaults
     // (birth 1/12/1987, report `today`); the chart is cleared.
     void prepare(const QDate& today);
-    // `DrawBioChart`: reads the selectors and draws the curves; when a date
+    // `DrawBioChart`: reads the selectors and draws the curves, which the
+    // chart's accessible description then tells in words; when a date
     // cannot be formed or the birth date is later than the report date, it
     // leaves the chart cleared, brings the input panel back and says which
     // date is wrong.
@@ -44,6 +45,8 @@ private:
     void createLegend();
     void createInputPanel();
     void buttonEx1Click();
+    // No curves, nothing to read, no stop for Tab.
+    void clearChart();
 
     BioChartSurface* m_chart = nullptr;
     QWidget* m_frame2 = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/qt/timed_action_view.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -49,12 +50,12 @@ QColor boxColour(std::uint32_t colour)
     return winColour(colour);
 }
 
-QToolButton* pageButton(QStyle::StandardPixmap icon, const QString& tooltip, const QString& label, int y,
-                        QWidget* parent)
+QToolButton* pageButton(QStyle::StandardPixmap icon, const QString& name, const QString& tooltip, const QString& label,
+                        int y, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
+    button->setAccessibleName(name);
     button->setCheckable(true);
-    button->setAutoExclusive(true);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tooltip);
@@ -98,6 +99,7 @@ TimedActionView::TimedActionView(ToolServices services, QWidget* parent) : QWidg
     m_caocap = new ToolsPage(services, this);
     m_caocap->setGeometry(56, 2, 253, 201);
 
+    setReadingOrder();
     m_optTime->setChecked(true);
     showPage(m_fraTime);
     syncControls();
@@ -106,13 +108,18 @@ TimedActionView::TimedActionView(ToolServices services, QWidget* parent) : QWidg
 
 void TimedActionView::createPageChoice()
 {
-    m_optTime = pageButton(QStyle::SP_BrowserReload, QStringLiteral("Chon gio de tat may hoac bao thuc"),
-                           QStringLiteral("Gio72"), 6, this);
-    m_optSetup = pageButton(QStyle::SP_DialogCloseButton, QStringLiteral("Cach thuc tat may"),
-                            QStringLiteral("Ta81t ma1y"), 72, this);
-    m_optCaocap =
-        pageButton(QStyle::SP_ComputerIcon, QStringLiteral("Cac tinh nang cao cap nhu tat man hinh,SuperFast Shudown"),
-                   QStringLiteral("Cao ca61p"), 138, this);
+    m_optTime = pageButton(QStyle::SP_BrowserReload, QStringLiteral("Hẹn giờ"),
+                           QStringLiteral("Chon gio de tat may hoac bao thuc"), QStringLiteral("Gio72"), 6, this);
+    m_optSetup = pageButton(QStyle::SP_DialogCloseButton, QStringLiteral("Cách tắt máy"),
+                            QStringLiteral("Cach thuc tat may"), QStringLiteral("Ta81t ma1y"), 72, this);
+    m_optCaocap = pageButton(QStyle::SP_ComputerIcon, QStringLiteral("Tính năng cao cấp"),
+                             QStringLiteral("Cac tinh nang cao cap nhu tat man hinh,SuperFast Shudown"),
+                             QStringLiteral("Cao ca61p"), 138, this);
+    // A group of their own: as auto-exclusive buttons they would take the
+    // Tab stop from the option buttons inside the pages too.
+    auto* switches = new QButtonGroup(this);
+    for (QToolButton* button : {m_optTime, m_optSetup, m_optCaocap})
+        switches->addButton(button);
     connect(m_optTime, &QToolButton::clicked, this, [this] { showPage(m_fraTime); });
     connect(m_optSetup, &QToolButton::clicked, this, [this] { showPage(m_fraConfig); });
     connect(m_optCaocap, &QToolButton::clicked, this, [this] {
@@ -131,12 +138,14 @@ void TimedActionView::createTimePage()
     m_t1 = new QLineEdit(m_fraTime);
     m_t1->setFont(big);
     m_t1->setGeometry(8, 36, 40, 30);
+    m_t1->setAccessibleName(QStringLiteral("Giờ"));
     auto* colon = new QLabel(QStringLiteral(":"), m_fraTime);
     colon->setFont(tahomaFont(18, true));
     colon->setGeometry(50, 34, 12, 30);
     m_t2 = new QLineEdit(m_fraTime);
     m_t2->setFont(big);
     m_t2->setGeometry(64, 36, 40, 30);
+    m_t2->setAccessibleName(QStringLiteral("Phút"));
     for (QLineEdit* box : {m_t1, m_t2})
         connect(box, &QLineEdit::textChanged, this, [this] {
             m_scheduler.setTimeTexts(m_t1->text().toStdString(), m_t2->text().toStdString());
@@ -192,6 +201,7 @@ void TimedActionView::createActionFrame()
 
     m_txtApp = new QLineEdit(m_fraAction);
     m_txtApp->setToolTip(QStringLiteral("Duong dan cua chuong trinh hien thoi"));
+    m_txtApp->setAccessibleName(QStringLiteral("Chương trình"));
     m_txtApp->setGeometry(8, 88, 238, 22);
     QPalette pal = m_txtApp->palette();
     pal.setColor(QPalette::Base, winColour(kBoardGreen));
@@ -236,7 +246,38 @@ void TimedActionView::createMessageBox()
     m_txtMain->setFont(tahomaFont(8.25, true));
     m_txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMain->setToolTip(QStringLiteral("Go noi dung tin nhan o day"));
+    m_txtMain->setAccessibleName(QStringLiteral("Tin nhắn"));
+    // Tab leaves the message: it never needs a tab character.
+    m_txtMain->setTabChangesFocus(true);
     m_txtMain->setPlainText(QStringLiteral("Tin....\n"));
+}
+
+void TimedActionView::setReadingOrder()
+{
+    // The message box is made first, under the pages, but is read last.
+    QWidget* const order[] = {m_optTime,
+                              m_optSetup,
+                              m_optCaocap,
+                              m_t1,
+                              m_t2,
+                              m_cmdStart,
+                              m_cmdDisable,
+                              m_optShut,
+                              m_optAlarm,
+                              m_optApp,
+                              m_chkBeep,
+                              m_cmdApp,
+                              m_txtApp,
+                              m_optForce,
+                              m_option1,
+                              m_option2,
+                              m_caocap->monitorButton(),
+                              m_caocap->shutdownButton(),
+                              m_caocap->restartButton(),
+                              m_caocap->releaseButton(),
+                              m_txtMain};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TimedActionView::applyStartupDefaults(const QTime& startupTime)

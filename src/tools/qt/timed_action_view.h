@@ -83,6 +83,9 @@ private:
     void createActionFrame();
     void createShutdownPage();
     void createMessageBox();
+    // Tab and Shift+Tab: the page switches, the shown page top to bottom,
+    // then the message box.
+    void setReadingOrder();
     void showPage(QWidget* page);
     void chooseAction(TimedAction action);
     void chooseProgram();

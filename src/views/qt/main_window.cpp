@@ -1,5 +1,6 @@
 #include "views/qt/main_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -15,8 +16,10 @@
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_msg_box.h"
+#include "shell/qt/view_layout.h"
 #include "shell/qt/win_colour.h"
 #include "shell/qt/window_placement.h"
+#include "views/qt/link_label.h"
 #include "views/web_address.h"
 #include "widgets/gradient_panel.h"
 #include "widgets/tab_strip.h"
@@ -76,6 +79,15 @@ GradientPanel* makePanel(QWidget* parent, const QString& tooltip)
     return panel;
 }
 
+// A plain widget reads as a client area; the window is a frame to screen
+// readers, as windows with a title bar are.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // Containers that the later views fill; they start empty.
 QWidget* makeSlot(QWidget* parent)
 {
@@ -89,6 +101,11 @@ QWidget* makeSlot(QWidget* parent)
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener), m_skin(art::skin())
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
@@ -188,16 +205,13 @@ void MainWindow::createAboutPanel()
     const QString home = QString::fromLatin1(kWebAddress);
     const QString addresses[] = {home, home + QStringLiteral("tai-ve/"), home + QStringLiteral("gop-y/")};
     for (int i = 0; i < 3; ++i) {
-        auto* link = new UniLabel(addresses[i], about);
-        QFont font = link->font();
-        font.setUnderline(true);
-        link->setFont(font);
-        link->setForeColor(QColor(0, 0, 255));
-        link->setCursor(Qt::PointingHandCursor);
+        auto* link = new LinkLabel(QUrl(addresses[i]), about);
+        QPalette pal = link->palette();
+        pal.setColor(QPalette::Link, QColor(0, 0, 255));
+        link->setPalette(pal);
         link->adjustSize();
         link->move(20, 120 + 18 * i);
-        connect(link, &UniLabel::clicked, this,
-                [this] { m_urlOpener.openUrl(QUrl(QString::fromLatin1(kWebAddress))); });
+        connect(link, &LinkLabel::opened, this, [this](const QUrl& url) { m_urlOpener.openUrl(url); });
         m_links[i] = link;
     }
 
@@ -205,6 +219,7 @@ void MainWindow::createAboutPanel()
     contact->setForeColor(QColor(90, 60, 40));
     contact->adjustSize();
     contact->move(20, 180);
+    showReadableFocus(about);
 }
 
 void MainWindow::hideSearchPanel()
@@ -275,6 +290,19 @@ void MainWindow::switchView()
         frame(f)->hide();
     if (tab >= 1 && tab <= kTabCount && m_preparations[tab])
         m_preparations[tab]();
+    keepButtonsLast();
+}
+
+void MainWindow::keepButtonsLast()
+{
+    // The views are made after the buttons, some only when first shown.
+    QWidget* last = previousInFocusChain();
+    while (last != this && (last == m_name1 || last == m_cmdquit || !(last->focusPolicy() & Qt::TabFocus)))
+        last = last->previousInFocusChain();
+    if (last == this)
+        return;
+    setTabOrder(last, m_name1);
+    setTabOrder(m_name1, m_cmdquit);
 }
 
 void MainWindow::askToQuit()
@@ -282,6 +310,12 @@ void MainWindow::askToQuit()
     const QString question = QString::fromUtf16(u"Thoát khỏi chương trình không ?");
     if (UniMsgBox(this, question, QString::fromUtf16(u"Hỏi"), MsgBox::Question) == MsgResult::Ok)
         emit quitConfirmed();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    keepButtonsLast();
+    QWidget::showEvent(event);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

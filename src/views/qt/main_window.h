@@ -13,6 +13,7 @@
 namespace lumo {
 
 class GradientPanel;
+class LinkLabel;
 class TabStrip;
 class UniButton;
 class UniLabel;
@@ -68,13 +69,14 @@ public:
     UniButton* cmdquit() const { return m_cmdquit; }
     UniLabel* lblStatus() const { return m_lblStatus; }
     // Label4..Label6 as 0..2; they exist once tab 7 has been shown.
-    UniLabel* linkLabel(int index) const { return m_links.at(index); }
+    LinkLabel* linkLabel(int index) const { return m_links.at(index); }
 
 signals:
     void quitConfirmed();
     void unloaded();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +86,8 @@ private:
     void createFrames();
     void createAboutPanel();
     void switchView();
+    // Tab reads the strip, the shown view, then "Thu Nhỏ" and "Thoát".
+    void keepButtonsLast();
     void askToQuit();
     void putAway();
 
@@ -93,7 +97,7 @@ private:
     UniButton* m_name1 = nullptr;
     UniButton* m_cmdquit = nullptr;
     UniLabel* m_lblStatus = nullptr;
-    std::array<UniLabel*, 3> m_links{};
+    std::array<LinkLabel*, 3> m_links{};
     std::array<QWidget*, 13> m_frames{};
     std::array<std::function<void()>, kTabCount + 1> m_preparations;
     bool m_hideToTaskBar = false;

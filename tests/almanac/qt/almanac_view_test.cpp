@@ -8,6 +8,7 @@
 #include "almanac/qt/almanac_view.h"
 #include "calendar/month_names.h"
 #include "shell/qt/uni_label.h"
+#include "support/keyboard_walk.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
@@ -219,3 +220,27 @@ TEST_F(AlmanacViewTest, ValuesAndListsAreReachableAndNamed)
 }
 
 } // namespace
+
+// Tab walks the three lists, then the values in the order they are read,
+// round again, and Shift+Tab back; no text that cannot be changed keeps the
+// keyboard, and every stop has a Vietnamese name.
+TEST_F(AlmanacViewTest, TabWalksTheListsThenTheValues)
+{
+    ASSERT_TRUE(activate(frame));
+    view->prepare();
+    QList<QWidget*> forward = {view->thanglm(), view->Ngaylm()};
+    for (const char* name : {"mn", "tcngay", "gt", "gx", "ht", "hx", "nenlam1", "kylam1", "tk"})
+        forward << view->value(name);
+    forward << view->Namlm();
+    const QList<QWidget*> walked = tabWalk(view->Namlm());
+    EXPECT_EQ(walked, forward) << namesOf(walked).join(u'|').toStdString();
+    QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+    backward << view->Namlm();
+    const QList<QWidget*> back = tabWalk(view->Namlm(), false);
+    EXPECT_EQ(back, backward) << namesOf(back).join(u'|').toStdString();
+
+    for (QWidget* w : keyboardControls(view)) {
+        EXPECT_FALSE(isReadOnlyText(w));
+        EXPECT_EQ(nameProblem(w), QString()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+}

@@ -8,6 +8,7 @@
 #include "almanac/qt/articles_panel.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
+#include "support/keyboard_walk.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
 #include "views/article_scroll.h"
@@ -142,3 +143,30 @@ TEST_F(ArticlesPanelTest, ArticlesFitTheirBoxes)
 }
 
 } // namespace
+
+// Tab walks the chosen article's button, then its box (the arrows scroll
+// it there) and the article, round again,
+// and Shift+Tab back; the arrows reach the other buttons. Every stop has
+// a Vietnamese name.
+TEST_F(ArticlesPanelTest, TabWalksTheChoiceThenTheArticle)
+{
+    ASSERT_TRUE(activate(frame));
+    QWidget* yearBox = panel->tinhlich()->parentWidget()->parentWidget();
+    const QList<QWidget*> forward = {yearBox, panel->tinhlich(), panel->Option3()};
+    const QList<QWidget*> walked = tabWalk(panel->Option3());
+    EXPECT_EQ(walked, forward) << namesOf(walked).join(u'|').toStdString();
+    const QList<QWidget*> backward = {panel->tinhlich(), yearBox, panel->Option3()};
+    const QList<QWidget*> back = tabWalk(panel->Option3(), false);
+    EXPECT_EQ(back, backward) << namesOf(back).join(u'|').toStdString();
+
+    QTest::keyClick(panel->Option3(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), panel->Option4());
+    EXPECT_TRUE(panel->huongnha()->isVisible());
+    const QList<QWidget*> building = {panel->xuatxu(), panel->scrollUpButton(), panel->scrollDownButton(),
+                                      panel->Option4()};
+    const QList<QWidget*> walkedBuilding = tabWalk(panel->Option4());
+    EXPECT_EQ(walkedBuilding, building) << namesOf(walkedBuilding).join(u'|').toStdString();
+
+    for (QWidget* w : keyboardControls(panel))
+        EXPECT_EQ(nameProblem(w), QString()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+}

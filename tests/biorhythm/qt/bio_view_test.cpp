@@ -7,6 +7,7 @@
 #include "biorhythm/qt/bio_view.h"
 #include "shell/qt/display_text.h"
 #include "shell/qt/uni_button.h"
+#include "support/keyboard_walk.h"
 #include "support/modal.h"
 
 using namespace lumo;
@@ -191,3 +192,50 @@ INSTANTIATE_TEST_SUITE_P(Rows, BioViewDates, ::testing::Values(
     DateRow{"ReportYearTooLarge", {"1", "12", "1987"}, {"1", "1", "10000"},
             "Ngày cần xem sai: năm phải là một số từ 100 đến 9999.", "nam can xem"}));
 // clang-format on
+
+// Tab walks the birth date, the report date and OK, round again, and
+// Shift+Tab back; every selector is named in Vietnamese.
+TEST(BioView, TabWalksBothDatesThenOkAndEachIsNamed)
+{
+    BioView view;
+    view.prepare(kToday);
+    ASSERT_TRUE(activate(&view));
+    const QList<QWidget*> forward = {view.ts1(),   view.nams1(),    view.ns2(), view.ts2(),
+                                     view.nams2(), view.okButton(), view.ns1()};
+    const QList<QWidget*> walked = tabWalk(view.ns1());
+    EXPECT_EQ(walked, forward) << namesOf(walked).join(u'|').toStdString();
+    QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+    backward << view.ns1();
+    const QList<QWidget*> back = tabWalk(view.ns1(), false);
+    EXPECT_EQ(back, backward) << namesOf(back).join(u'|').toStdString();
+
+    for (QWidget* w : keyboardControls(&view))
+        EXPECT_EQ(nameProblem(w), QString()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    // Named on Linux by their group's title, elsewhere by their own name.
+    EXPECT_EQ(view.ns1()->accessibleName(), QStringLiteral("Ngày sinh"));
+    EXPECT_EQ(accessibleNameOf(view.ns1()), QStringLiteral("Nhập ngày tháng năm sinh của bạn"));
+    EXPECT_EQ(accessibleNameOf(view.nams2()), QStringLiteral("Nhập ngày tháng cần xem:"));
+}
+
+// The drawn chart tells a screen reader the report day and each curve's
+// level on it, in the legend's names; the keyboard lands on it. Cleared,
+// it has nothing to tell and is no stop.
+TEST(BioView, TheChartTellsTheLevelsOfTheReportDay)
+{
+    BioView view;
+    view.prepare(kToday);
+    ASSERT_TRUE(activate(&view));
+    view.ns1()->setEditText(QStringLiteral("3"));
+    view.ts1()->setEditText(QStringLiteral("2"));
+    view.nams1()->setEditText(QStringLiteral("2024"));
+    EXPECT_EQ(clickOk(view).count, 0);
+    BioChartSurface* chart = view.chart();
+    EXPECT_EQ(accessibleNameOf(chart), QStringLiteral("Biểu đồ nhịp sinh học"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description),
+              QStringLiteral("Ngày 10/2/2024: Sức khỏe 95%, Trí tuệ 98%, Tình cảm 100%, Trực giác 93%"));
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+
+    view.prepare(kToday);
+    EXPECT_EQ(chart->accessibleDescription(), QString());
+    EXPECT_EQ(chart->focusPolicy(), Qt::NoFocus);
+}

@@ -21,6 +21,7 @@
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_frame.h"
 #include "shell/qt/uni_option.h"
+#include "support/keyboard_walk.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
 #include "tools/qt/fake_tool_services.h"
@@ -546,4 +547,75 @@ TEST_F(TimedActionViewTest, TheMenusMemoryItemShowsTheToolsAloneAndReleases)
     EXPECT_FALSE(view.fraTime()->isVisible() || view.fraAction()->isVisible() || view.fraConfig()->isVisible());
     EXPECT_EQ(fakes.memory.asked, 101);
     EXPECT_EQ(view.toolsPage()->progress()->caption(), "Giai phong RAM..........");
+}
+
+// Tab from a page's switch through the page, top to bottom, to the message
+// box and round again; Shift+Tab the same way back. Of a group of switches
+// one is a stop, the first or the last one the keyboard was on (the arrows
+// move in the group), and a disabled button none. The message box lets Tab go, typing no tab.
+TEST_F(TimedActionViewTest, TabWalksEachPageInReadingOrderAndLeavesTheMessage)
+{
+    ASSERT_TRUE(activate(&view));
+    ToolsPage* tools = view.toolsPage();
+    const struct {
+        QToolButton* page;
+        QList<QWidget*> stops; // after the switch, in Tab order
+    } pages[] = {
+        {view.optTime(),
+         {view.t1(), view.t2(), view.cmdStart(), view.cmdDisable(), view.optShut(), view.chkBeep(), view.txtApp()}},
+        {view.optSetup(), {view.optForce()}},
+        {view.optCaocap(),
+         {tools->monitorButton(), tools->shutdownButton(), tools->restartButton(), tools->releaseButton()}},
+    };
+    const QString message = view.txtMain()->toPlainText();
+    for (const auto& page : pages) {
+        page.page->click();
+        QList<QWidget*> forward = page.stops;
+        forward << view.txtMain() << page.page;
+        const QList<QWidget*> walked = tabWalk(page.page);
+        EXPECT_EQ(walked, forward) << namesOf(walked).join(u'|').toStdString();
+        for (QWidget* w : walked)
+            EXPECT_FALSE(isReadOnlyText(w)) << accessibleNameOf(w).toStdString();
+
+        QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+        backward << page.page;
+        const QList<QWidget*> back = tabWalk(page.page, false);
+        EXPECT_EQ(back, backward) << namesOf(back).join(u'|').toStdString();
+    }
+    EXPECT_EQ(view.txtMain()->toPlainText(), message);
+}
+
+// The arrows reach the switches Tab passes over, and choose as they go.
+TEST_F(TimedActionViewTest, ArrowsReachEverySwitchOfAGroup)
+{
+    ASSERT_TRUE(activate(&view));
+    view.optTime()->setFocus();
+    QTest::keyClick(view.optTime(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), view.optSetup());
+    EXPECT_TRUE(view.fraConfig()->isVisible());
+    QTest::keyClick(view.optSetup(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), view.optCaocap());
+    EXPECT_TRUE(view.toolsPage()->isVisible());
+
+    view.optTime()->click();
+    view.optAlarm()->setFocus();
+    QTest::keyClick(view.optAlarm(), Qt::Key_Down);
+    EXPECT_TRUE(view.optApp()->value());
+    EXPECT_TRUE(view.cmdApp()->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(view.optShut()->value());
+}
+
+// A screen reader names every control in Vietnamese, the hour and the
+// minute apart.
+TEST_F(TimedActionViewTest, EveryControlHasAVietnameseName)
+{
+    const QList<QWidget*> controls = keyboardControls(&view);
+    EXPECT_GE(controls.size(), 21);
+    for (QWidget* w : controls)
+        EXPECT_EQ(nameProblem(w), QString()) << w->metaObject()->className() << " " << w->toolTip().toStdString();
+    EXPECT_EQ(accessibleNameOf(view.t1()), QStringLiteral("Giờ"));
+    EXPECT_EQ(accessibleNameOf(view.t2()), QStringLiteral("Phút"));
+    EXPECT_EQ(accessibleNameOf(view.txtApp()), QStringLiteral("Chương trình"));
 }

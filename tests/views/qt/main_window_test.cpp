@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QBitmap>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,7 +12,9 @@
 #include "platform/qt/fakes/fake_url_opener.h"
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
+#include "support/keyboard_walk.h"
 #include "support/modal.h"
+#include "views/qt/link_label.h"
 #include "views/qt/main_window.h"
 #include "views/web_address.h"
 #include "widgets/tab_strip.h"
@@ -108,6 +111,7 @@ TEST_F(Window, TabsAsTheWindowSetsThem)
 TEST_F(Window, ScreenReadersFindTheProgramAndItsTabs)
 {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("Lịch Lumo"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window) << "a frame over AT-SPI";
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(window.tabMain());
     EXPECT_EQ(strip->role(), QAccessible::PageTabList);
     EXPECT_FALSE(strip->text(QAccessible::Name).isEmpty());
@@ -126,18 +130,61 @@ TEST_F(Window, RedSkinPixelsAreCutOut)
     EXPECT_TRUE(shape.contains(window.cmdquit()->geometry().center()));
 }
 
-TEST_F(Window, LinkLabelsOpenTheWebPage)
+const QString kHome = QString::fromLatin1(kWebAddress);
+const QUrl kAddresses[3] = {QUrl(kHome), QUrl(kHome + QStringLiteral("tai-ve/")),
+                            QUrl(kHome + QStringLiteral("gop-y/"))};
+
+// Each link opens the address it shows, by a click, by Enter and by a
+// screen reader's press; to a screen reader it is a link named by it.
+TEST_F(Window, EachLinkOpensTheAddressItShows)
 {
     window.tabMain()->setSelectedTab(7);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(activate(&window));
     for (int i = 0; i < 3; ++i) {
-        UniLabel* link = window.linkLabel(i);
-        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        LinkLabel* link = window.linkLabel(i);
+        EXPECT_TRUE(link->text().contains(kAddresses[i].toString())) << link->text().toStdString();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+        EXPECT_EQ(face->role(), QAccessible::Link);
+        EXPECT_EQ(face->text(QAccessible::Name), kAddresses[i].toString());
+
+        opener.opened.clear();
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->height() / 2));
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, Qt::Key_Return);
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(opener.opened, QList<QUrl>(3, kAddresses[i])) << "link " << i;
     }
-    ASSERT_EQ(opener.opened.size(), 3);
-    for (const QUrl& url : opener.opened)
-        EXPECT_EQ(url, QUrl(QString::fromLatin1(kWebAddress)));
+}
+
+// Tab reads the tab strip, the shown view, then the two buttons under the
+// strip, round again; Shift+Tab the other way. A view made after the window
+// (as the views are) comes before the buttons too.
+TEST_F(Window, TabReadsTheStripTheViewThenTheButtons)
+{
+    auto* almanacControl = new QLineEdit(window.lumo());
+    const struct {
+        int tab;
+        QList<QWidget*> view;
+    } rows[] = {
+        {2, {almanacControl}},
+        {7, {}}, // the links, made when first shown
+        {5, {}}, // an empty view
+    };
+    ASSERT_TRUE(activate(&window));
+    for (const auto& row : rows) {
+        window.tabMain()->setSelectedTab(row.tab);
+        QList<QWidget*> forward = row.view;
+        if (row.tab == 7)
+            forward = {window.linkLabel(0), window.linkLabel(1), window.linkLabel(2)};
+        forward << window.name1() << window.cmdquit() << window.tabMain();
+        const QList<QWidget*> walked = tabWalk(window.tabMain());
+        EXPECT_EQ(walked, forward) << "tab " << row.tab << ": " << namesOf(walked).join(u'|').toStdString();
+
+        QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+        backward << window.tabMain();
+        const QList<QWidget*> back = tabWalk(window.tabMain(), false);
+        EXPECT_EQ(back, backward) << "tab " << row.tab << ": " << namesOf(back).join(u'|').toStdString();
+    }
 }
 
 TEST_F(Window, HideButtonHides)

@@ -14,6 +14,7 @@
 #include "shell/qt/uni_button.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_option.h"
+#include "support/keyboard_walk.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
@@ -319,3 +320,33 @@ TEST_F(SearchPanelTest, SpanModeStartsFromTodayAndWritesTheSpan)
 }
 
 } // namespace
+
+// Tab walks the panel in reading order, one stop for the three choices (the
+// arrows move among them), round again, and Shift+Tab back; every box has
+// a Vietnamese name.
+TEST_F(SearchPanelTest, TabWalksThePanelInReadingOrder)
+{
+    QWidget* own = makeViewFrame();
+    auto* alone = new SearchPanel(own, state, *calendar, clock);
+    ASSERT_TRUE(activate(own));
+    QList<QWidget*> forward;
+    for (const char* name : {"timnd", "timtd", "timnad", "timna", "timta", "Timnaa", "ngayvl", "thangvl", "namvl",
+                             "ngayvl1", "thangvl1", "namvl1"})
+        forward << alone->box(QString::fromLatin1(name));
+    forward << alone->cmdnhayden() << alone->kc() << alone->timdl();
+    const QList<QWidget*> walked = tabWalk(alone->timdl());
+    EXPECT_EQ(walked, forward) << namesOf(walked).join(u'|').toStdString();
+    QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+    backward << alone->timdl();
+    const QList<QWidget*> back = tabWalk(alone->timdl(), false);
+    EXPECT_EQ(back, backward) << namesOf(back).join(u'|').toStdString();
+
+    QTest::keyClick(alone->timdl(), Qt::Key_Down);
+    EXPECT_TRUE(alone->timal()->value());
+    QTest::keyClick(alone->timal(), Qt::Key_Down);
+    EXPECT_TRUE(alone->timtheoviec()->value());
+
+    for (QWidget* w : keyboardControls(alone))
+        EXPECT_EQ(nameProblem(w), QString()) << w->metaObject()->className() << " " << w->toolTip().toStdString();
+    delete own;
+}
