@@ -517,6 +517,21 @@ TEST_F(App, TodayMovesAtMidnightAndAfterATimeJump)
     app->endSequence();
 }
 
+// Midnight passes while the views load: the window comes up on the new day.
+TEST_F(App, MidnightDuringTheStartUpIsFollowed)
+{
+    FakeClock& clock = fakes.tools.clock;
+    clock.current = QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59));
+    app->startup().setStep(17, [&] { clock.current = QDateTime(QDate(2026, 1, 1), QTime(0, 0, 2)); });
+    ASSERT_TRUE(app->start());
+    CalendarView* calendar = app->calendarViews()->calendar();
+    EXPECT_EQ(calendar->cardDate(), DateValue::fromYmd(2026, 1, 1));
+    EXPECT_EQ(calendar->yearList()->currentText(), "2026");
+    EXPECT_EQ(todayCells(*calendar), std::vector<int>{4}) << "1 January 2026 is a Thursday";
+    EXPECT_EQ(app->todayWatch().today(), QDate(2026, 1, 1));
+    app->endSequence();
+}
+
 TEST_F(App, QuitItemEndsAtOnceAndLeavesNoIcon)
 {
     ASSERT_TRUE(app->start());
