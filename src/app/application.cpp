@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <utility>
 
 #include "almanac/qt/reminder_popup.h"
 #include "app/calendar_views.h"
@@ -49,7 +50,8 @@ QString telexLines(std::initializer_list<const char*> lines)
 } // namespace
 
 Application::Application(AppServices services, AppSettings settings, QObject* parent)
-    : QObject(parent), m_services(services), m_settings(std::move(settings)), m_instance(m_settings.lockFolder)
+    : QObject(parent), m_services(services), m_settings(std::move(settings)), m_instance(m_settings.lockFolder),
+      m_todayWatch(m_services.tools.clock)
 {
     buildStartup();
     connect(&m_instance, &SingleInstance::secondStart, this, [this] {
@@ -165,6 +167,10 @@ bool Application::start()
     m_main->tabMain()->setSelectedTab(1);
     m_signals = std::make_unique<TerminationSignals>();
     connect(m_signals.get(), &TerminationSignals::received, this, &Application::endSequence);
+    connect(&m_todayWatch, &TodayWatch::changed, this, &Application::moveToday);
+    m_todayWatch.start(m_services.timeJumps);
+    // Midnight may have passed during the start-up.
+    moveToday(m_todayWatch.today());
     QTimer::singleShot(0, this, &Application::checkNoTray);
     if (m_settings.reminders)
         QTimer::singleShot(kRemindersAfterMs, this, &Application::startReminders);
@@ -184,7 +190,14 @@ void Application::startReminders()
         if (m_calendarViews)
             m_calendarViews->refreshMarks();
     });
-    m_reminders->start(m_services.timeJumps);
+    m_reminders->start(m_todayWatch);
+}
+
+void Application::moveToday(const QDate& today)
+{
+    if (m_ended || today == m_today)
+        return;
+    m_calendarViews->moveToday(std::exchange(m_today, today), today);
 }
 
 // What the grid marks. A file that cannot be read marks the holidays

@@ -10,6 +10,7 @@
 
 #include "app/single_instance.h"
 #include "app/startup_sequence.h"
+#include "app/today_watch.h"
 #include "events/events_file.h"
 #include "platform/no_tray_notice.h"
 #include "platform/posix_file_system.h"
@@ -42,7 +43,8 @@ struct AppServices {
     // The desktop's notifications, for news the user must not miss while
     // the window is hidden.
     Notifier& notifier;
-    // The system's wake from suspend and a new time zone, for the reminders.
+    // The system's wake from suspend and a new time zone: today may have
+    // changed.
     TimeJumps& timeJumps;
 };
 
@@ -93,6 +95,9 @@ public:
     EventsWindow* eventsWindow() const { return m_eventsWindow.get(); }
     // Null until they start, a moment after the window.
     EventReminders* reminders() const { return m_reminders.get(); }
+    // Today by the clock, from the start-up's reading on; the views and
+    // the reminders move with it.
+    const TodayWatch& todayWatch() const { return m_todayWatch; }
 
     void showMainWindow(bool topMost);
     void selectTab(int tab);
@@ -112,6 +117,7 @@ private:
     void checkNoTray();
     void reportNoTray();
     void startReminders();
+    void moveToday(const QDate& today);
     EventsFile shownEvents();
 
     AppServices m_services;
@@ -130,7 +136,8 @@ private:
     std::unique_ptr<EventReminders> m_reminders;
     ToolViews* m_toolViews = nullptr;         // owned by the main window
     CalendarViews* m_calendarViews = nullptr; // owned by the main window
-    QDate m_today;                            // of the start-up, by the clock
+    TodayWatch m_todayWatch;
+    QDate m_today; // the views' today: of the start-up, then as it moves
     bool m_shownOnce = false;
     bool m_ended = false;
 };

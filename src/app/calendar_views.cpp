@@ -6,6 +6,7 @@
 #include "views/qt/day_card_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/search_panel.h"
+#include "views/today_move.h"
 #include "widgets/gradient_panel.h"
 #include "widgets/tab_strip.h"
 
@@ -97,6 +98,19 @@ void CalendarViews::setEventsSource(const CalendarView::EventsSource& source)
 void CalendarViews::refreshMarks()
 {
     m_calendar->refreshMarks();
+}
+
+void CalendarViews::moveToday(const QDate& before, const QDate& today)
+{
+    const CivilDate was{before.year(), before.month(), before.day()};
+    const CivilDate now{today.year(), today.month(), today.day()};
+    const bool followed =
+        todayMove(m_calendar->cardDate().civil(), m_window.state.selDate, was, now) == TodayMove::Follow;
+    m_calendar->moveToday(today, followed);
+    // The almanac reads the shown date when its tab opens; open now, it
+    // reads it again.
+    if (followed && m_almanac && m_almanac->isVisible() && m_almanac->shownDate() == was)
+        m_almanac->prepare();
 }
 
 void CalendarViews::showReminder(const QDate& today, int lifetimeMs)

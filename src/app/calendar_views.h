@@ -40,6 +40,11 @@ public:
     void setEventsSource(const CalendarView::EventsSource& source);
     // The events changed: the grid and the card read them again.
     void refreshMarks();
+    // Today turned from `before` to `today`. The grid's mark of today
+    // moves; the card, the grid's month and the almanac's default follow
+    // when the card showed `before` in its month (todayMove), and so does
+    // the almanac on screen when it showed `before` too.
+    void moveToday(const QDate& before, const QDate& today);
 
     // Step 16: the reminder of `today`, from the card just filled, with
     // today's and tomorrow's family days.

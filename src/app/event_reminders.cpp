@@ -4,20 +4,16 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <algorithm>
 #include <utility>
 
+#include "app/today_watch.h"
 #include "platform/notifier.h"
 #include "platform/qt/clock.h"
-#include "platform/time_jumps.h"
 #include "shell/qt/uni_msg_box.h"
 
 namespace lumo {
 namespace {
 
-// Past midnight, so a timer rounded to the second never wakes in the day
-// before.
-constexpr qint64 kAfterMidnightMs = 1000;
 constexpr auto kProblemIcon = "dialog-warning";
 
 } // namespace
@@ -27,8 +23,6 @@ EventReminders::EventReminders(Notifier& notifier, const Clock& clock, FileSyste
     : QObject(parent), m_notifier(notifier), m_clock(clock), m_keeper(files, eventsFolder, recordFolder),
       m_fileWatch(eventsFolder)
 {
-    m_nextCheck.setSingleShot(true);
-    connect(&m_nextCheck, &QTimer::timeout, this, &EventReminders::check);
     m_soon.setSingleShot(true);
     m_soon.setInterval(0);
     connect(&m_soon, &QTimer::timeout, this, &EventReminders::check);
@@ -37,12 +31,9 @@ EventReminders::EventReminders(Notifier& notifier, const Clock& clock, FileSyste
     connect(&m_fileWatch, &EventsFileWatch::changed, this, &EventReminders::eventsFileChanged);
 }
 
-void EventReminders::start(TimeJumps& timeJumps)
+void EventReminders::start(TodayWatch& today)
 {
-    timeJumps.watch([self = QPointer(this)] {
-        if (self)
-            self->checkSoon();
-    });
+    connect(&today, &TodayWatch::changed, this, &EventReminders::checkSoon);
     check();
 }
 
@@ -59,14 +50,8 @@ void EventReminders::check()
         return;
     }
     m_fileWatch.update();
-    // One reading of the clock for the day and the time to the next check.
-    const QDateTime now = m_clock.now();
-    const QDate today = now.date();
-    const ReminderCheck result = m_keeper.check(DateValue::fromYmd(today.year(), today.month(), today.day()));
-    const CivilDate next = result.nextCheck.civil();
-    const qint64 untilNext = now.msecsTo(QDate(next.year, next.month, next.day).startOfDay()) + kAfterMidnightMs;
-    m_nextCheck.start(static_cast<int>(std::clamp<qint64>(untilNext, kAfterMidnightMs, 2 * 24 * 3600 * 1000)));
-    tell(result);
+    const QDate today = m_clock.now().date();
+    tell(m_keeper.check(DateValue::fromYmd(today.year(), today.month(), today.day())));
 }
 
 void EventReminders::tell(const ReminderCheck& check)

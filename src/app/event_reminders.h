@@ -13,16 +13,15 @@ namespace lumo {
 class Clock;
 class FileSystem;
 class Notifier;
-class TimeJumps;
+class TodayWatch;
 
 // The reminders of the family's events and the holidays while the program
-// runs: checked at start(), at each local midnight, after each time jump
-// (waking from suspend, a new time zone) and whenever the events file
+// runs: checked at start(), at each change of today (local midnight, a wake
+// from suspend, a new time zone: TodayWatch) and whenever the events file
 // changes, by this program or another. Each due notice goes once to the
 // desktop's notifications, and a click on it asks for the events window;
 // where the desktop has no notification server, the program's message box
-// tells them instead. Nothing wakes the program in between: one timer runs
-// to the next midnight.
+// tells them instead. Nothing of its own wakes the program in between.
 class EventReminders : public QObject {
     Q_OBJECT
 public:
@@ -30,14 +29,12 @@ public:
     EventReminders(Notifier& notifier, const Clock& clock, FileSystem& files, const std::string& eventsFolder,
                    const std::string& recordFolder, QObject* parent = nullptr);
 
-    // The first check, now, then the watch.
-    void start(TimeJumps& timeJumps);
+    // The first check, now, then one at each change of `today`'s, which
+    // must outlive the object.
+    void start(TodayWatch& today);
     // A check at the next turn of the event loop: several asks in a row
     // make one.
     void checkSoon();
-
-    // Runs to the next check (tests).
-    const QTimer& nextCheckTimer() const { return m_nextCheck; }
 
 signals:
     // Show the events window: a notice was clicked.
@@ -52,7 +49,6 @@ private:
     Notifier& m_notifier;
     const Clock& m_clock;
     ReminderKeeper m_keeper;
-    QTimer m_nextCheck;
     QTimer m_soon;
     EventsFileWatch m_fileWatch;
     bool m_inMessageBox = false;  // its own event loop may ask for a check,

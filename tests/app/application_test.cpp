@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -5,6 +6,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "almanac/qt/almanac_view.h"
 #include "app/application.h"
 #include "app/calendar_views.h"
 #include "app/event_queue.h"
@@ -26,6 +29,7 @@
 #include "support/modal.h"
 #include "support/temp_folder.h"
 #include "views/qt/calendar_view.h"
+#include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
@@ -520,6 +524,68 @@ TEST_F(App, GridMarksTheUsersDaysAndFollowsTheirChanges)
     app->tray()->item(QStringLiteral("mnuhien"))->trigger();
     EXPECT_EQ(calendar->cell(11)->toolTip(), "");
     EXPECT_EQ(calendar->cell(13)->toolTip(), "");
+    app->endSequence();
+}
+
+std::vector<int> todayCells(const CalendarView& calendar)
+{
+    std::vector<int> cells;
+    for (int i = 0; i < MonthGrid::kCells; ++i)
+        if (calendar.cell(i)->isToday())
+            cells.push_back(i);
+    return cells;
+}
+
+// At midnight of the month's last day the calendar, which shows today,
+// follows it into the next month, and so does the almanac on screen. A date
+// chosen then stays through a wake from suspend in another time zone, two
+// days on: only the grid's mark of today moves. January 2025 has day 1 in
+// cell 3, February in cell 6.
+TEST_F(App, TodayMovesAtMidnightAndAfterATimeJump)
+{
+    FakeClock& clock = fakes.tools.clock;
+    clock.current = QDateTime(QDate(2025, 1, 31), QTime(23, 59, 59).addMSecs(500));
+    ASSERT_TRUE(app->start());
+    CalendarView* calendar = app->calendarViews()->calendar();
+    EXPECT_EQ(todayCells(*calendar), std::vector<int>{33});
+    EXPECT_EQ(app->todayWatch().midnightTimer().interval(), 500 + 1000);
+    app->selectTab(2);
+    AlmanacView* almanac = app->calendarViews()->almanac();
+    ASSERT_TRUE(almanac->isVisible());
+    EXPECT_EQ(almanac->shownDate(), (CivilDate{2025, 1, 31}));
+
+    clock.current = QDateTime(QDate(2025, 2, 1), QTime(0, 0, 1));
+    ASSERT_TRUE(waitUntil([&] { return calendar->cardDate() == DateValue::fromYmd(2025, 2, 1); }));
+    EXPECT_EQ(calendar->card()->ngaylich()->text(), "1");
+    EXPECT_EQ(calendar->monthList()->currentText(), "Hai");
+    EXPECT_EQ(calendar->cell(6)->text(), "1");
+    EXPECT_EQ(todayCells(*calendar), std::vector<int>{6});
+    EXPECT_EQ(almanac->shownDate(), (CivilDate{2025, 2, 1}));
+    EXPECT_EQ(app->todayWatch().midnightTimer().interval(), 24 * 3600 * 1000);
+
+    app->selectTab(1);
+    QTest::mouseClick(calendar->cell(19), Qt::LeftButton); // 14 February
+    clock.current = QDateTime(QDate(2025, 2, 3), QTime(7, 30), QTimeZone("Asia/Tokyo"));
+    fakes.timeJumps.jump();
+    EXPECT_EQ(calendar->cardDate(), DateValue::fromYmd(2025, 2, 14));
+    EXPECT_EQ(calendar->card()->ngaylich()->text(), "14");
+    EXPECT_TRUE(calendar->cell(19)->isHighlighted());
+    EXPECT_EQ(todayCells(*calendar), std::vector<int>{8});
+    app->endSequence();
+}
+
+// Midnight passes while the views load: the window comes up on the new day.
+TEST_F(App, MidnightDuringTheStartUpIsFollowed)
+{
+    FakeClock& clock = fakes.tools.clock;
+    clock.current = QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59));
+    app->startup().setStep(17, [&] { clock.current = QDateTime(QDate(2026, 1, 1), QTime(0, 0, 2)); });
+    ASSERT_TRUE(app->start());
+    CalendarView* calendar = app->calendarViews()->calendar();
+    EXPECT_EQ(calendar->cardDate(), DateValue::fromYmd(2026, 1, 1));
+    EXPECT_EQ(calendar->yearList()->currentText(), "2026");
+    EXPECT_EQ(todayCells(*calendar), std::vector<int>{4}) << "1 January 2026 is a Thursday";
+    EXPECT_EQ(app->todayWatch().today(), QDate(2026, 1, 1));
     app->endSequence();
 }
 

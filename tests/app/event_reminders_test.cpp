@@ -1,5 +1,6 @@
 #include "app/event_queue.h"
 #include "app/event_reminders.h"
+#include "app/today_watch.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -41,6 +42,7 @@ struct Reminders : ::testing::Test {
     FakeNotifier notifier;
     FakeClock clock{at(2025, 4, 4)};
     FakeTimeJumps jumps;
+    TodayWatch today{clock};
 
     Reminders()
     {
@@ -60,6 +62,12 @@ struct Reminders : ::testing::Test {
         });
     }
 
+    // The watch of today first, as the program does, then the reminders.
+    void start(EventReminders& reminders)
+    {
+        today.start(jumps);
+        reminders.start(today);
+    }
     // A run of the program.
     std::unique_ptr<EventReminders> run()
     {
@@ -89,7 +97,7 @@ TEST_F(Reminders, DueAtStartOnceAcrossRestartsAndAClickOpensTheEventsWindow)
 {
     const std::unique_ptr<EventReminders> first = run();
     QSignalSpy windowAsked(first.get(), &EventReminders::eventsWindowRequested);
-    first->start(jumps);
+    start(*first);
     ASSERT_EQ(summaries(), Summaries{"Còn 3 ngày nữa: Giỗ ông"});
     const Notice& notice = notifier.shown[0].notice;
     EXPECT_EQ(notice.body, "07/04/2025, Ngày 10 tháng 3 âm lịch\nGiỗ ông: Nhà bác cả");
@@ -98,7 +106,7 @@ TEST_F(Reminders, DueAtStartOnceAcrossRestartsAndAClickOpensTheEventsWindow)
     notifier.click(1);
     EXPECT_EQ(windowAsked.count(), 1);
 
-    run()->start(jumps);
+    start(*run());
     ASSERT_TRUE(drainEvents());
     EXPECT_EQ(notifier.shown.size(), 1u) << "a restart repeats nothing";
 }
@@ -106,7 +114,7 @@ TEST_F(Reminders, DueAtStartOnceAcrossRestartsAndAClickOpensTheEventsWindow)
 TEST_F(Reminders, SeveralEventsOfADayMakeOneNotice)
 {
     clock.current = at(2025, 4, 7);
-    run()->start(jumps);
+    start(*run());
     EXPECT_EQ(summaries(), Summaries{"Hôm nay: Giỗ ông, Giỗ bà"});
 }
 
@@ -115,51 +123,46 @@ TEST_F(Reminders, SeveralEventsOfADayMakeOneNotice)
 TEST_F(Reminders, AMissedOneComesUntilItsDayHasPassed)
 {
     clock.current = at(2025, 4, 8);
-    run()->start(jumps);
+    start(*run());
     EXPECT_EQ(summaries(), Summaries{});
     clock.current = at(2025, 4, 6);
-    run()->start(jumps);
+    start(*run());
     EXPECT_EQ(summaries(), Summaries{"Ngày mai: Giỗ ông"});
 }
 
-// The timer runs to just past midnight; woken early (the clock still in the
-// day before), it only sets out again.
+// The watch's timer runs to just past midnight; woken early (the clock
+// still in the day before), it changes nothing; past midnight, the new day
+// is checked.
 TEST_F(Reminders, TheNewDayIsCheckedJustAfterMidnight)
 {
     clock.current = at(2025, 4, 6, 23, 59, 59'700);
     const std::unique_ptr<EventReminders> reminders = run();
-    reminders->start(jumps);
+    start(*reminders);
     EXPECT_EQ(summaries(), Summaries{"Ngày mai: Giỗ ông"});
-    const QTimer& timer = reminders->nextCheckTimer();
-    EXPECT_TRUE(timer.isActive());
-    EXPECT_TRUE(timer.isSingleShot());
-    EXPECT_EQ(timer.interval(), 300 + 1000);
-
+    const QTimer& timer = today.midnightTimer();
     QSignalSpy fired(&timer, &QTimer::timeout);
     ASSERT_TRUE(waitUntil([&] { return fired.count() == 1; }));
+    ASSERT_TRUE(drainEvents());
     EXPECT_EQ(notifier.shown.size(), 1u);
-    EXPECT_TRUE(timer.isActive());
 
     clock.current = at(2025, 4, 7, 0, 0, 1'000);
     ASSERT_TRUE(shownCount(2));
     EXPECT_EQ(summaries().back(), "Hôm nay: Giỗ ông, Giỗ bà");
-    EXPECT_EQ(timer.interval(), 24 * 3600 * 1000) << "the next midnight, and a second";
 }
 
 TEST_F(Reminders, AfterATimeJumpTheDayIsCheckedAgain)
 {
     clock.current = at(2025, 4, 5, 22);
     const std::unique_ptr<EventReminders> reminders = run();
-    reminders->start(jumps);
+    start(*reminders);
     EXPECT_EQ(summaries(), Summaries{"Còn 2 ngày nữa: Giỗ ông"});
     // Suspended overnight: the timer stood still.
     clock.current = at(2025, 4, 7, 8);
     jumps.jump();
     jumps.jump();
     ASSERT_TRUE(shownCount(2));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(drainEvents());
     EXPECT_EQ(summaries(), (Summaries{"Còn 2 ngày nữa: Giỗ ông", "Hôm nay: Giỗ ông, Giỗ bà"}));
-    EXPECT_EQ(reminders->nextCheckTimer().interval(), 16 * 3600 * 1000 + 1000);
 }
 
 // Another program (the command line) adds an event for today: the file is
@@ -167,7 +170,7 @@ TEST_F(Reminders, AfterATimeJumpTheDayIsCheckedAgain)
 TEST_F(Reminders, ChangedEventsAreCheckedAtOnce)
 {
     const std::unique_ptr<EventReminders> reminders = run();
-    reminders->start(jumps);
+    start(*reminders);
     ASSERT_EQ(notifier.shown.size(), 1u);
     add({"00000003", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 4, 4, false, {}}, 0, ""});
     ASSERT_TRUE(shownCount(2));
@@ -186,7 +189,7 @@ TEST_F(Reminders, ChangedEventsAreCheckedAtOnce)
 TEST_F(Reminders, AFileWrittenInPlaceIsCheckedAtOnce)
 {
     const std::unique_ptr<EventReminders> reminders = run();
-    reminders->start(jumps);
+    start(*reminders);
     ASSERT_EQ(notifier.shown.size(), 1u);
     std::ofstream(eventsFolder + "/events.txt", std::ios::app)
         << "\n[event 00000003]\nname = Sinh nhật Lan\nkind = sinh-nhat\nsolar = 4/4\n";
@@ -207,12 +210,12 @@ TEST_F(Reminders, AnUnreadableEventsFileIsToldOnce)
     std::ofstream(eventsFolder + "/events.txt", std::ios::trunc) << "lichlumo-events 9\n";
     const std::unique_ptr<EventReminders> reminders = run();
     QSignalSpy windowAsked(reminders.get(), &EventReminders::eventsWindowRequested);
-    reminders->start(jumps);
+    start(*reminders);
     ASSERT_EQ(summaries(), Summaries{"Không đọc được tệp sự kiện"});
     EXPECT_EQ(notifier.shown[0].notice.iconName, "dialog-warning");
     notifier.click(1);
     EXPECT_EQ(windowAsked.count(), 1) << "the events window sets the file aside and says so";
-    jumps.jump();
+    reminders->checkSoon();
     ASSERT_TRUE(drainEvents());
     EXPECT_EQ(notifier.shown.size(), 1u);
 }
@@ -244,7 +247,7 @@ TEST_F(Reminders, WithoutAServerTheMessageBoxTellsThem)
         QTimer::singleShot(50, box, [box] { box->buttons().front()->click(); });
     });
     poll.start(10);
-    reminders->start(jumps);
+    start(*reminders);
     ASSERT_TRUE(waitUntil([&] { return texts.size() == 2; }));
     EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("Nhắc ngày"), QStringLiteral("Nhắc ngày")}));
     EXPECT_EQ(texts[0], QStringLiteral("Hôm nay: Sinh nhật Lan\n04/04/2025, Ngày 7 tháng 3 âm lịch\n\n"

@@ -137,6 +137,7 @@ void CalendarView::showToday(const QDate& today)
 
 void CalendarView::showMonthOf(const QDate& today)
 {
+    m_today = CivilDate{today.year(), today.month(), today.day()};
     fillMonthGrid(today.month(), today.year());
 }
 
@@ -223,14 +224,28 @@ void CalendarView::showSelectedDate(int highlightDay)
     showGrid();
 }
 
+void CalendarView::moveToday(const QDate& today, bool followed)
+{
+    m_today = CivilDate{today.year(), today.month(), today.day()};
+    if (!followed) {
+        showGrid();
+        return;
+    }
+    m_state.selDate = m_today;
+    showSelectedDate(0);
+}
+
 void CalendarView::showGrid()
 {
+    const bool todaysMonth = m_today.year == m_marksMonth.year && m_today.month == m_marksMonth.month;
+    const int todayCell = cellOfDay(m_grid, todaysMonth ? m_today.day : 0);
     for (int i = 0; i < MonthGrid::kCells; ++i) {
         DayCell* cell = m_cells[static_cast<std::size_t>(i)];
         const int day = m_grid.cells[static_cast<std::size_t>(i)];
         cell->setDayText(day == 0 ? QString() : QString::number(day));
         cell->setMarks(day == 0 ? DayMarks{} : m_marks[static_cast<std::size_t>(day - 1)]);
         cell->setHighlighted(i == m_grid.highlighted);
+        cell->setToday(i == todayCell);
     }
 }
 

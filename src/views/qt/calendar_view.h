@@ -36,9 +36,9 @@ public:
 
     // The start-up for `today`: the steps below in order.
     void showToday(const QDate& today);
-    // Start-up steps: the grid of today's month; the year list on today's
-    // year; the month list on today's month; the day list; today shown in
-    // the lists; the card.
+    // Start-up steps: the grid of today's month, today's cell marked; the
+    // year list on today's year; the month list on today's month; the day
+    // list; today shown in the lists; the card.
     void showMonthOf(const QDate& today);
     void showYearOf(const QDate& today);
     void showMonthListOf(const QDate& today);
@@ -50,6 +50,15 @@ public:
     // the grid of its month with the cell of `highlightDay` highlighted (0:
     // none) and the card.
     void showSelectedDate(int highlightDay);
+
+    // Today has changed to `today`: with followed, the grid, the lists and
+    // the card show it as at start-up (no cell highlighted); else the shown
+    // date stays and only the mark of today moves.
+    void moveToday(const QDate& today, bool followed);
+    // The day whose cell carries the mark of today.
+    CivilDate today() const { return m_today; }
+    // The date on the card.
+    DateValue cardDate() const { return m_cardDate; }
 
     void xoa();
     void fillMonthGrid(int month, int year);
@@ -102,6 +111,7 @@ private:
     EventsSource m_eventsSource;
     EventsFile m_events;                // as the source last gave them
     CivilDate m_marksMonth{1900, 1, 1}; // the month last laid into the grid
+    CivilDate m_today;                  // marked in the grid when its month shows
     MonthMarks m_marks;                 // its marks
     DateValue m_cardDate;
     int m_cardDay = 1; // the day of the month on the card; 1 before the first

@@ -14,6 +14,7 @@ const QColor DayCell::kHighlight{255, 255, 128};
 // Dark enough to stand out on white and on the highlight yellow.
 const QColor DayCell::kHolidayMark{208, 64, 0};
 const QColor DayCell::kFamilyMark{0, 128, 64};
+const QColor DayCell::kTodayFrame{0, 96, 192};
 
 namespace {
 
@@ -26,6 +27,7 @@ QString emptyCellName()
 constexpr int kTriangleSide = 9;
 constexpr qreal kDotRadius = 3.0;
 constexpr qreal kDotInset = 2.0;
+constexpr int kTodayFrameWidth = 2;
 
 QAccessibleInterface* accessibleCell(const QString& className, QObject* object)
 {
@@ -68,14 +70,33 @@ void DayCell::setDayText(const QString& text)
     setAccessibleName(text.isEmpty() ? emptyCellName() : text);
 }
 
+void DayCell::setToday(bool today)
+{
+    if (m_today == today)
+        return;
+    m_today = today;
+    describe();
+    update();
+}
+
 void DayCell::setMarks(const DayMarks& marks)
 {
     if (m_marks == marks)
         return;
     m_marks = marks;
-    setToolTip(QString::fromStdString(marksText(marks, "\n")));
-    setAccessibleDescription(QString::fromStdString(marksText(marks)));
+    describe();
     update();
+}
+
+void DayCell::describe()
+{
+    const QString today = m_today ? QStringLiteral("Hôm nay") : QString();
+    const auto joined = [&](const char* separator) {
+        const QString marks = QString::fromStdString(marksText(m_marks, separator));
+        return today.isEmpty() || marks.isEmpty() ? today + marks : today + QLatin1String(separator) + marks;
+    };
+    setToolTip(joined("\n"));
+    setAccessibleDescription(joined("; "));
 }
 
 void DayCell::paintEvent(QPaintEvent*)
@@ -85,6 +106,12 @@ void DayCell::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), m_highlighted ? kHighlight : QColor(Qt::white));
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(box);
+    if (m_today) {
+        QPen frame(kTodayFrame, kTodayFrameWidth);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.drawRect(QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
     painter.setPen(m_textColor);
     painter.drawText(rect(), Qt::AlignCenter, text());
     painter.setPen(Qt::NoPen);

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "shell/qt/uni_label.h"
+#include "shell/qt/view_layout.h"
 #include "support/qstring_print.h"
 #include "support/view_frames.h"
 #include "views/month_cases.h"
@@ -215,6 +218,69 @@ TEST_F(CalendarViewTest, ScreenReadersReadTheHighlightedDayAsSelected)
     EXPECT_TRUE(cell10->state().selected);
 }
 
+std::vector<int> todayCells(const CalendarView& view)
+{
+    std::vector<int> cells;
+    for (int i = 0; i < MonthGrid::kCells; ++i)
+        if (view.cell(i)->isToday())
+            cells.push_back(i);
+    return cells;
+}
+
+// Today's cell is marked whenever its month is in the grid, apart from the
+// highlight, and named so.
+TEST_F(CalendarViewTest, TodaysCellIsMarkedInItsMonthOnly)
+{
+    view->showToday(QDate(2007, 2, 17));
+    EXPECT_EQ(todayCells(*view), std::vector<int>{20});
+    EXPECT_FALSE(view->cell(20)->isHighlighted());
+    EXPECT_EQ(view->cell(20)->toolTip(), QStringLiteral("Hôm nay"));
+    EXPECT_EQ(view->cell(21)->toolTip(), "");
+    QTest::mouseClick(view->cell(12), Qt::LeftButton);
+    EXPECT_EQ(todayCells(*view), std::vector<int>{20});
+
+    view->cmbMonthClick(2);
+    EXPECT_EQ(todayCells(*view), std::vector<int>{});
+    view->cmbYearClick(2006 - kFirstListYear);
+    EXPECT_EQ(todayCells(*view), std::vector<int>{}) << "March 2006";
+    view->cmbMonthClick(1);
+    EXPECT_EQ(todayCells(*view), std::vector<int>{}) << "February 2006";
+    view->cmbYearClick(2007 - kFirstListYear);
+    EXPECT_EQ(todayCells(*view), std::vector<int>{20});
+}
+
+// Followed, the new today is shown as at start-up; else the shown date and
+// the highlight stay and only the mark moves.
+TEST_F(CalendarViewTest, TodayMovesWithOrWithoutTheShownDate)
+{
+    view->showToday(QDate(2007, 2, 28));
+    QTest::mouseClick(view->cell(40), Qt::LeftButton); // empty: the card stays
+    view->moveToday(QDate(2007, 3, 1), true);
+    EXPECT_EQ(state.selDate, (CivilDate{2007, 3, 1}));
+    EXPECT_EQ(view->cardDate(), DateValue::fromYmd(2007, 3, 1));
+    EXPECT_EQ(view->card()->ngaylich()->text(), "1");
+    EXPECT_EQ(view->monthList()->currentText(), "Ba");
+    EXPECT_EQ(view->cell(4)->text(), "1") << "March 2007 in the grid";
+    EXPECT_EQ(todayCells(*view), std::vector<int>{4});
+    EXPECT_EQ(highlightedCells(), 0);
+
+    QTest::mouseClick(view->cell(12), Qt::LeftButton); // 9 March
+    view->moveToday(QDate(2007, 3, 2), false);
+    EXPECT_EQ(view->cardDate(), DateValue::fromYmd(2007, 3, 9));
+    EXPECT_TRUE(view->cell(12)->isHighlighted());
+    EXPECT_EQ(todayCells(*view), std::vector<int>{5});
+
+    view->moveToday(QDate(2008, 1, 1), false);
+    EXPECT_EQ(view->yearList()->currentText(), "2007");
+    EXPECT_EQ(todayCells(*view), std::vector<int>{});
+    view->moveToday(QDate(2008, 1, 1), true);
+    EXPECT_EQ(state.selDate, (CivilDate{2008, 1, 1}));
+    EXPECT_EQ(state.selCentury, 21);
+    EXPECT_EQ(view->yearList()->currentText(), "2008");
+    EXPECT_EQ(view->monthList()->currentText(), "Mot");
+    EXPECT_EQ(todayCells(*view), std::vector<int>{2}) << "1 January 2008 was a Tuesday";
+}
+
 TEST_F(CalendarViewTest, CardAndSelectorsHideForTheSearchPanel)
 {
     view->showToday(QDate(2007, 2, 17));
@@ -280,16 +346,17 @@ protected:
     int reads = 0;
 };
 
-// 17 February 2007 was Tết, cell 20 of the grid (day 1 in cell 4).
+// 17 February 2007 was Tết, cell 20 of the grid (day 1 in cell 4), and
+// today: named first.
 TEST_F(CalendarMarksTest, MarkedCellsNameTheirDaysToTheEyeAndTheScreenReader)
 {
     view->showToday(QDate(2007, 2, 17));
     DayCell* tet = view->cell(20);
     EXPECT_TRUE(tet->marks().holiday);
     EXPECT_TRUE(tet->marks().family);
-    EXPECT_EQ(tet->toolTip(), QStringLiteral("Tết Nguyên Đán\nGiỗ ông nội"));
+    EXPECT_EQ(tet->toolTip(), QStringLiteral("Hôm nay\nTết Nguyên Đán\nGiỗ ông nội"));
     EXPECT_EQ(tet->accessibleName(), "17") << "the name stays the day number";
-    EXPECT_EQ(description(tet), QStringLiteral("Tết Nguyên Đán; Giỗ ông nội"));
+    EXPECT_EQ(description(tet), QStringLiteral("Hôm nay; Tết Nguyên Đán; Giỗ ông nội"));
     EXPECT_EQ(view->cell(21)->toolTip(), QStringLiteral("Tết Nguyên Đán"));
     EXPECT_FALSE(view->cell(21)->marks().family);
 
