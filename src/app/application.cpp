@@ -172,6 +172,7 @@ void Application::startReminders()
     m_reminders =
         std::make_unique<EventReminders>(m_services.notifier, m_services.tools.clock, m_eventFiles, events, record);
     connect(m_reminders.get(), &EventReminders::eventsWindowRequested, this, &Application::showEventsWindow);
+    m_reminders->setBoxOwner(m_main.get());
     m_reminders->start(m_services.timeJumps);
 }
 
@@ -237,7 +238,10 @@ void Application::showEventsWindow()
             return;
         }
         m_eventStore = std::make_unique<EventStore>(m_eventFiles, folder);
-        m_eventsWindow = std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, m_services.tools.clock);
+        // Owned by the main window, so it opens above it even when that one
+        // stays on top. Deleted before it (m_eventsWindow comes later).
+        m_eventsWindow =
+            std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, m_services.tools.clock, m_main.get());
         m_eventsWindow->setWindowIcon(art::windowIcon());
         connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, [this] {
             if (m_reminders)

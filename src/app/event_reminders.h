@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <string>
 
@@ -36,6 +38,9 @@ public:
     // make one.
     void checkSoon();
 
+    // The window the message box of reminders stands over (none: its own).
+    void setBoxOwner(QWidget* owner) { m_boxOwner = owner; }
+
     // Runs to the next check (tests).
     const QTimer& nextCheckTimer() const { return m_nextCheck; }
 
@@ -53,6 +58,7 @@ private:
     QTimer m_nextCheck;
     QTimer m_soon;
     EventsFileWatch m_fileWatch;
+    QPointer<QWidget> m_boxOwner;
     bool m_inMessageBox = false;  // its own event loop may ask for a check,
     bool m_checkAfterBox = false; // which then waits for the answer
 };
