@@ -87,8 +87,10 @@ QWidget* makeSlot(QWidget* parent)
 } // namespace
 
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener), m_skin(art::skin())
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener),
+      m_skin(keyToTransparent(art::skin(), kColourKey))
 {
+    prepareSkinnedWindow(this);
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
