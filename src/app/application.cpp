@@ -37,6 +37,11 @@ namespace {
 // never waits on the desktop's notification service.
 constexpr int kRemindersAfterMs = 1000;
 
+TrayPanel trayPanelOf(const AppSettings& settings)
+{
+    return settings.trayPanel ? *settings.trayPanel : detectTrayPanel();
+}
+
 QString telexLines(std::initializer_list<const char*> lines)
 {
     QStringList converted;
@@ -95,11 +100,15 @@ bool Application::checkSingleInstance()
 {
     if (m_instance.tryAcquire())
         return true;
-    UniMsgBox(nullptr,
-              telexLines({"Chuwowng trifnh ddax dduwowjc kisch hoajt roofi!",
-                          "Nos ddang thuwowfng trus duwowsi khay heej thoosng!"}),
-              QString::fromUtf16(u"Thông báo"), MsgBox::Notice);
+    // Where to look for it: without a notification area, the running one
+    // brings its window back, told first so it is there while this is read.
+    const QString where = trayPanelOf(m_settings) == TrayPanel::None
+                              ? QString::fromUtf16(u"Cửa sổ của nó sẽ hiện lại trên màn hình!")
+                              : telexText(QStringLiteral("Nos ddang thuwowfng trus duwowsi khay heej thoosng!"));
     m_instance.notifyRunning();
+    UniMsgBox(nullptr,
+              telexText(QStringLiteral("Chuwowng trifnh ddax dduwowjc kisch hoajt roofi!")) + QLatin1Char('\n') + where,
+              QString::fromUtf16(u"Thông báo"), MsgBox::Notice);
     return false;
 }
 
@@ -109,7 +118,7 @@ void Application::loadTray()
     connect(m_main.get(), &MainWindow::quitConfirmed, this, &Application::endSequence);
     connect(m_main.get(), &MainWindow::unloaded, this, &Application::endSequence);
 
-    const TrayPanel panel = m_settings.trayPanel ? *m_settings.trayPanel : detectTrayPanel();
+    const TrayPanel panel = trayPanelOf(m_settings);
     m_main->setHideToTaskBar(panel == TrayPanel::None);
     m_tray = std::make_unique<SysTray>(art::appIcon(), panel);
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
@@ -213,7 +222,7 @@ void Application::showMainWindow(bool topMost)
         m_shownOnce = true;
         m_main->move(QGuiApplication::primaryScreen()->availableGeometry().center() - m_main->rect().center());
     }
-    m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
+    m_main->unminimise();
     if (topMost)
         SetTopMost(m_main.get(), true);
     m_main->show();

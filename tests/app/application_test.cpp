@@ -159,7 +159,11 @@ TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
     // A second start brings the minimised window back.
     Application second(fakes.services(), testSettings(lockFolder.path(), TrayPanel::None));
     bool started = true;
-    EXPECT_EQ(answerBox([&] { started = second.start(); }, kYes).count, 1);
+    const SeenBox seen = answerBox([&] { started = second.start(); }, kYes);
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.text, QString::fromUtf16(u"Chương trình đã được kích hoạt rồi!\n"
+                                            u"Cửa sổ của nó sẽ hiện lại trên màn hình!"))
+        << "no tray to name";
     EXPECT_FALSE(started);
     EXPECT_TRUE(waitUntil([&] { return !window->isMinimized(); }));
 }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <utility>
+
 #include "art.h"
 #include "calendar/date_value.h"
 #include "calendar/lunar.h"
@@ -253,10 +255,19 @@ void MainWindow::setHideToTaskBar(bool toTaskBar)
 
 void MainWindow::putAway()
 {
-    if (m_hideToTaskBar)
+    if (m_hideToTaskBar) {
         showMinimized();
-    else
+        m_minimisedOnWayland = onWayland();
+    } else {
         hide();
+    }
+}
+
+void MainWindow::unminimise()
+{
+    if (std::exchange(m_minimisedOnWayland, false))
+        hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 void MainWindow::setViewPreparation(int tab, std::function<void()> prepare)
