@@ -39,6 +39,11 @@ namespace {
 // never waits on the desktop's notification service.
 constexpr int kRemindersAfterMs = 1000;
 
+TrayPanel trayPanelOf(const AppSettings& settings)
+{
+    return settings.trayPanel ? *settings.trayPanel : detectTrayPanel();
+}
+
 QString telexLines(std::initializer_list<const char*> lines)
 {
     QStringList converted;
@@ -98,11 +103,15 @@ bool Application::checkSingleInstance()
 {
     if (m_instance.tryAcquire())
         return true;
-    UniMsgBox(nullptr,
-              telexLines({"Chuwowng trifnh ddax dduwowjc kisch hoajt roofi!",
-                          "Nos ddang thuwowfng trus duwowsi khay heej thoosng!"}),
-              QString::fromUtf16(u"Thông báo"), MsgBox::Notice);
+    // Where to look for it: without a notification area, the running one
+    // brings its window back, told first so it is there while this is read.
+    const QString where = trayPanelOf(m_settings) == TrayPanel::None
+                              ? QString::fromUtf16(u"Cửa sổ của nó sẽ hiện lại trên màn hình!")
+                              : telexText(QStringLiteral("Nos ddang thuwowfng trus duwowsi khay heej thoosng!"));
     m_instance.notifyRunning();
+    UniMsgBox(nullptr,
+              telexText(QStringLiteral("Chuwowng trifnh ddax dduwowjc kisch hoajt roofi!")) + QLatin1Char('\n') + where,
+              QString::fromUtf16(u"Thông báo"), MsgBox::Notice);
     return false;
 }
 
@@ -190,6 +199,7 @@ void Application::startReminders()
         if (m_calendarViews)
             m_calendarViews->refreshMarks();
     });
+    m_reminders->setBoxOwner(m_main.get());
     m_reminders->start(m_todayWatch);
 }
 
@@ -265,7 +275,7 @@ void Application::showMainWindow(bool topMost)
         m_shownOnce = true;
         m_main->move(QGuiApplication::primaryScreen()->availableGeometry().center() - m_main->rect().center());
     }
-    m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
+    m_main->unminimise();
     if (topMost)
         SetTopMost(m_main.get(), true);
     m_main->show();
@@ -290,7 +300,10 @@ void Application::showEventsWindow()
             return;
         }
         m_eventStore = std::make_unique<EventStore>(m_eventFiles, folder);
-        m_eventsWindow = std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, m_services.tools.clock);
+        // Owned by the main window, so it opens above it even when that one
+        // stays on top. Deleted before it (m_eventsWindow comes later).
+        m_eventsWindow =
+            std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, m_services.tools.clock, m_main.get());
         m_eventsWindow->setWindowIcon(art::windowIcon());
         connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, [this] {
             if (m_reminders)

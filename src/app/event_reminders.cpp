@@ -76,7 +76,7 @@ void EventReminders::tell(const ReminderCheck& check)
     for (const Notice& notice : notices)
         texts << QString::fromStdString(notice.summary) + QLatin1Char('\n') + QString::fromStdString(notice.body);
     m_inMessageBox = true;
-    UniMsgBox(nullptr, texts.join(QStringLiteral("\n\n")), QStringLiteral("Nhắc ngày"), MsgBox::Notice);
+    UniMsgBox(m_boxOwner, texts.join(QStringLiteral("\n\n")), QStringLiteral("Nhắc ngày"), MsgBox::Notice);
     m_inMessageBox = false;
     if (std::exchange(m_checkAfterBox, false))
         checkSoon();

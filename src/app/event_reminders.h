@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <string>
 
@@ -36,6 +38,9 @@ public:
     // make one.
     void checkSoon();
 
+    // The window the message box of reminders stands over (none: its own).
+    void setBoxOwner(QWidget* owner) { m_boxOwner = owner; }
+
 signals:
     // Show the events window: a notice was clicked.
     void eventsWindowRequested();
@@ -51,6 +56,7 @@ private:
     ReminderKeeper m_keeper;
     QTimer m_soon;
     EventsFileWatch m_fileWatch;
+    QPointer<QWidget> m_boxOwner;
     bool m_inMessageBox = false;  // its own event loop may ask for a check,
     bool m_checkAfterBox = false; // which then waits for the answer
 };

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "app/event_queue.h"
 #include "app/fake_app_services.h"
 #include "events/event_store.h"
+#include "events/qt/event_editor.h"
 #include "events/qt/events_window.h"
 #include "platform/posix_file_system.h"
 #include "shell/qt/sys_tray.h"
@@ -168,7 +170,11 @@ TEST_F(App, WithoutATraySaysSoOnceAndHidesToTheTaskBar)
     // A second start brings the minimised window back.
     Application second(fakes.services(), testSettings(lockFolder.path(), TrayPanel::None));
     bool started = true;
-    EXPECT_EQ(answerBox([&] { started = second.start(); }, kYes).count, 1);
+    const SeenBox seen = answerBox([&] { started = second.start(); }, kYes);
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.text, QString::fromUtf16(u"Chương trình đã được kích hoạt rồi!\n"
+                                            u"Cửa sổ của nó sẽ hiện lại trên màn hình!"))
+        << "no tray to name";
     EXPECT_FALSE(started);
     EXPECT_TRUE(waitUntil([&] { return !window->isMinimized(); }));
 }
@@ -407,6 +413,71 @@ TEST_F(App, EventsItemOpensOneWindowOnTheUsersEventsFile)
 
     app->endSequence();
     EXPECT_FALSE(events->isVisible());
+}
+
+// Every window and box opens above the window that asks for it, even over a
+// main window kept on top: that window owns it (its transient parent) and
+// the new one takes the keys.
+TEST_F(App, WindowsAndBoxesAreOwnedByTheWindowThatAsks)
+{
+    UserFolder home;
+    PosixFileSystem files;
+    EventStore(files, home.lichlumoFolder()).update([](EventsFile& file) {
+        file.events.push_back(
+            {"0000000a", "Giỗ ông nội", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, {}}, 0, ""});
+        return true;
+    });
+    ASSERT_TRUE(app->start());
+    MainWindow* main = app->mainWindow();
+    main->hide();
+    app->tray()->item(QStringLiteral("mnuhien"))->trigger();
+    ASSERT_TRUE(main->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    struct Seen {
+        const QWindow* owner = nullptr;
+        bool active = false;
+        int count = 0;
+    };
+    // Answers the next message box with No, noting its owner.
+    auto answerNo = [](const std::function<void()>& action) {
+        Seen seen;
+        const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
+            ++seen.count;
+            seen.owner = box->windowHandle()->transientParent();
+            seen.active = QApplication::activeWindow() == box;
+            buttonWithText(box, kNo)->click();
+        });
+        action();
+        return seen;
+    };
+
+    const Seen quit = answerNo([&] { main->cmdquit()->click(); });
+    ASSERT_EQ(quit.count, 1);
+    EXPECT_EQ(quit.owner, main->windowHandle()) << "the quit question";
+    EXPECT_TRUE(quit.active) << "the quit question";
+
+    app->tray()->item(QStringLiteral("mnusukien"))->trigger();
+    EventsWindow* events = app->eventsWindow();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(events->windowHandle(), nullptr);
+    EXPECT_EQ(events->windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_EQ(events->windowType(), Qt::Dialog) << "X11 names the owner of dialogs only";
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == events; }));
+
+    events->addButton()->click();
+    ASSERT_NE(events->editor(), nullptr);
+    EXPECT_EQ(events->editor()->windowHandle()->transientParent(), events->windowHandle());
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == events->editor(); }));
+    events->editor()->reject();
+    ASSERT_TRUE(waitUntil([&] { return events->editor() == nullptr; }));
+
+    events->list()->setCurrentItem(events->list()->topLevelItem(0));
+    const Seen removal = answerNo([&] { events->removeButton()->click(); });
+    ASSERT_EQ(removal.count, 1);
+    EXPECT_EQ(removal.owner, events->windowHandle()) << "the question \"Xóa …?\"";
+    EXPECT_TRUE(removal.active) << "the question \"Xóa …?\"";
+    EXPECT_EQ(events->list()->topLevelItemCount(), 1) << "answered No";
+    app->endSequence();
 }
 
 // Without a notification area the menu is out of reach: the calendar tab

@@ -227,6 +227,9 @@ TEST_F(Reminders, WithoutAServerTheMessageBoxTellsThem)
     notifier.serverPresent = false;
     add({"00000003", "Sinh nhật Lan", EventKind::Birthday, {CalendarKind::Solar, 4, 4, false, {}}, 0, ""});
     const std::unique_ptr<EventReminders> reminders = run();
+    QWidget mainWindow;
+    reminders->setBoxOwner(&mainWindow);
+    std::vector<QWidget*> owners;
     std::vector<QString> titles;
     std::vector<QString> texts;
     QPointer<QMessageBox> open; // the box shown, until answered
@@ -237,6 +240,7 @@ TEST_F(Reminders, WithoutAServerTheMessageBoxTellsThem)
             return;
         EXPECT_TRUE(open.isNull()) << "one box at a time";
         open = box;
+        owners.push_back(box->parentWidget());
         titles.push_back(box->windowTitle());
         texts.push_back(box->text());
         if (texts.size() == 1) {
@@ -250,6 +254,7 @@ TEST_F(Reminders, WithoutAServerTheMessageBoxTellsThem)
     start(*reminders);
     ASSERT_TRUE(waitUntil([&] { return texts.size() == 2; }));
     EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("Nhắc ngày"), QStringLiteral("Nhắc ngày")}));
+    EXPECT_EQ(owners, (std::vector<QWidget*>{&mainWindow, &mainWindow}));
     EXPECT_EQ(texts[0], QStringLiteral("Hôm nay: Sinh nhật Lan\n04/04/2025, Ngày 7 tháng 3 âm lịch\n\n"
                                        "Còn 3 ngày nữa: Giỗ ông\n07/04/2025, Ngày 10 tháng 3 âm lịch\n"
                                        "Giỗ ông: Nhà bác cả"));

@@ -288,3 +288,23 @@ wayland_windows() {
 }
 # wayland_window <pid> <width>x<height>: such a surface is shown.
 wayland_window() { wayland_windows "$1" | grep -qx "$2"; }
+wayland_window_gone() { ! wayland_window "$@"; }
+# wayland_place <pid> <width>x<height>: "x y" of that surface's top left.
+wayland_place() {
+  weston-debug scene-graph 2>/dev/null | awk -v pid="$1" -v size="$2" '
+    /role xdg_toplevel/ && index($0, "PID " pid ",") {mine = 1; next}
+    mine && /position:/ {gsub(/[(),]/, " "); if ($5 - $2 "x" $6 - $3 == size) print $2, $3; mine = 0}' | head -1
+}
+
+# The newest screenshot.
+last_shot() { ls -t "$e2e_shots"/*.png | head -1; }
+# colour_count <picture> <x> <y> <width> <height> <RRGGBB>: how many pixels
+# of that rectangle have exactly that colour.
+colour_count() {
+  /usr/bin/convert "$1" -alpha off -crop "${4}x${5}+${2}+${3}" +repage -depth 8 txt:- | grep -ci "#$6[[:space:]]"
+}
+# picture_sum <picture> <x> <y> <width> <height>: a checksum of that
+# rectangle's pixels.
+picture_sum() {
+  /usr/bin/convert "$1" -alpha off -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}

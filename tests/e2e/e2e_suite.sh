@@ -16,7 +16,7 @@ bindir=$2
 mock=$3
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
-need_tools Xvfb trayer xdotool xwininfo import dbus-daemon md5sum cmake
+need_tools Xvfb trayer xdotool xwininfo xprop import dbus-daemon md5sum cmake
 e2e_setup "$4"
 
 install_program "$build" "$bindir"
@@ -57,7 +57,7 @@ click_tab() {
 }
 
 # The tray menu's items from the top, separators not counted.
-readonly item_show=0 item_quit=10
+readonly item_show=0 item_events=9 item_quit=10
 open_menu() {
   local x y
   read -r x y < <(icon_middle)
@@ -197,6 +197,60 @@ expected_calls="org.freedesktop.systemd1.Manager Reboot"
 [ "$(cat "$calls")" = "$expected_calls" ] || fail "the mock got: $(cat "$calls")"
 main_visible || fail "the main window left after the restart request"
 shot restart-sent-to-mock
+
+# ---- The windows the program opens stand above its main window --------------
+# Shown by the menu, the main window stays on top. The events window, its
+# editor and the quit question are owned by the window that asks
+# (WM_TRANSIENT_FOR, which window managers keep above the owner) and lie
+# above it in the stacking order read from the X server. No window manager
+# runs here: the order is the server's own.
+owner_of() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*$'; }
+# The program's top-level windows from the bottom up, as the server stacks them.
+stacking() { xwininfo -root -children | awk '/\("lichlumo"/ {print $1}' | tac; }
+# expect_above <window> <owner> <what>: owned by it and stacked above it.
+expect_above() {
+  local owner position_of_window= position_of_owner= i=0 w
+  owner=$(owner_of "$1")
+  [ -n "$owner" ] && (($(printf '%d' "$owner") == $2)) ||
+    fail "$3: WM_TRANSIENT_FOR is \"$owner\", not the window that asks ($(printf '0x%x' "$2"))"
+  while read -r w; do
+    (($(printf '%d' "$w") == $1)) && position_of_window=$i
+    (($(printf '%d' "$w") == $2)) && position_of_owner=$i
+    i=$((i + 1))
+  done < <(stacking)
+  [ -n "$position_of_window" ] && [ -n "$position_of_owner" ] || fail "$3: not on the X server's stack"
+  ((position_of_window > position_of_owner)) || fail "$3: stacked under the window that asks"
+}
+click_at 346 344
+wait_for 5 main_hidden || fail "the hide button did not hide the window"
+open_menu
+choose_item $item_show
+wait_for 5 main_visible || fail "\"Hiện chương trình\" did not show the window"
+main_id=$(window_of_width $main_width)
+xprop -id "$main_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the shown window is not kept on top"
+open_menu
+choose_item $item_events
+wait_for 5 box_shown "Ngày giỗ" || fail "the menu item opened no events window"
+events_id=$(message_box "Ngày giỗ")
+expect_above "$events_id" "$main_id" "the events window"
+shot events-window-above-main
+xdotool windowfocus --sync "$events_id" key alt+t # "Thêm…"
+wait_for 5 box_shown "Thêm ngày" || fail "\"Thêm…\" opened no editor"
+editor_id=$(message_box "Thêm ngày")
+expect_above "$editor_id" "$events_id" "the editor"
+shot editor-above-events-window
+xdotool windowfocus --sync "$editor_id" key Escape
+wait_for 5 box_gone "Thêm ngày" || fail "the editor stayed after Escape"
+xdotool windowfocus --sync "$events_id" key Escape
+wait_for 5 box_gone "Ngày giỗ" || fail "the events window stayed after Escape"
+locate_main
+click_at 420 344 # "Thoát"
+wait_for 5 box_shown "Hỏi" || fail "\"Thoát\" asked nothing"
+expect_above "$(message_box "Hỏi")" "$main_id" "the quit question"
+shot quit-question-above-main
+answer_box "Hỏi" k # "Không"
+wait_for 5 box_gone "Hỏi" || fail "the quit question stayed after \"Không\""
+kill -0 "$app_pid" 2>/dev/null || fail "\"Không\" ended the program"
 
 # ---- A second start shows the single-instance message and ends ---------------
 QT_QPA_PLATFORM=xcb "$app" >"$e2e_work/second.log" 2>&1 &

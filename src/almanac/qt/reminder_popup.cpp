@@ -9,6 +9,7 @@
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
+#include "shell/qt/window_placement.h"
 
 namespace lumo {
 
@@ -56,7 +57,10 @@ ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     m_tomorrow = addFamilyLine(texts.tomorrow, top);
     const int height = top == kFamilyTop ? kHeight : kHeight + top - kFamilyTop + kFamilyGap;
     setFixedSize(kWidth, height);
-    m_picture = reminderPicture(QSize(kWidth, height));
+    const QImage picture = reminderPicture(QSize(kWidth, height));
+    m_shape = QBitmap::fromImage(picture.createMaskFromColor(kKeyColor, Qt::MaskInColor));
+    m_picture = keyToTransparent(picture, kKeyColor);
+    prepareSkinnedWindow(this);
 
     setAccessibleName(m_thongbao1a->text());
     QStringList description{m_thongbao1b->text(), m_nelam->text(), m_kylam->text()};
@@ -107,7 +111,7 @@ void ReminderPopup::popUp()
     const QRect area = screen()->availableGeometry();
     const ScreenRect place = popupGeometry({area.x(), area.y(), area.width(), area.height()}, kWidth, height());
     move(place.x, place.y);
-    setMask(QBitmap::fromImage(m_picture.createMaskFromColor(kKeyColor, Qt::MaskInColor)));
+    setMask(m_shape);
     show();
     raise();
 }

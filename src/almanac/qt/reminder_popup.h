@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitmap>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -51,7 +52,8 @@ private:
     // A line of `text` at `top`, which then moves under it; null for "".
     QLabel* addFamilyLine(const std::string& text, int& top);
 
-    QImage m_picture;
+    QImage m_picture; // the magenta transparent
+    QBitmap m_shape;  // the magenta cut away, where windows have shapes
     QTimer m_timer;
     UniLabel* m_thongbao1a = nullptr;
     UniLabel* m_thongbao1b = nullptr;

@@ -81,7 +81,7 @@ QLabel* labelFor(const QString& caption, QWidget* field, QWidget* parent)
 } // namespace
 
 EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_files(files), m_clock(clock)
+    : QWidget(parent, Qt::Dialog), m_store(store), m_files(files), m_clock(clock)
 {
     setWindowTitle(windowTitleOf(QStringLiteral("Ngày giỗ & Sự kiện")));
     setAccessibleName(QStringLiteral("Ngày giỗ & Sự kiện"));
@@ -477,6 +477,8 @@ void EventsWindow::openEditor(const Event& event)
     m_editor->setSaver([this](const Event& edited) { return saveEdited(edited); });
     connect(m_editor, &QDialog::finished, this, [this] { std::exchange(m_editor, nullptr)->deleteLater(); });
     m_editor->open();
+    m_editor->raise();
+    m_editor->activateWindow();
 }
 
 bool EventsWindow::saveEdited(const Event& edited)

@@ -35,7 +35,9 @@ class EventsWindow : public QWidget {
 
 public:
     // The store, the file system the export writes through and the clock
-    // must outlive the window.
+    // must outlive the window. A dialog-type window of its own, stacked over
+    // `parent` (the main window, which may be kept on top): X11 names the
+    // owner of dialogs only (WM_TRANSIENT_FOR).
     EventsWindow(EventStore& store, FileSystem& files, const Clock& clock, QWidget* parent = nullptr);
     ~EventsWindow() override;
 

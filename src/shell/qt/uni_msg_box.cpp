@@ -83,6 +83,10 @@ int UniMsgBox(QWidget* owner, const QString& text, const QString& title, int fla
     else if (choices.size() == 1)
         box.setEscapeButton(choices.front().button);
 
+    // Above the window that asks, even one kept on top, and with the keys.
+    box.show();
+    box.raise();
+    box.activateWindow();
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const ButtonChoice& choice : choices)

@@ -1,6 +1,7 @@
 #include "shell/qt/window_placement.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,6 +27,36 @@ void SetTopMost(QWidget* window, bool topMost)
 void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels)
 {
     window->setMask(keyPixels);
+}
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QImage keyToTransparent(const QImage& picture, QRgb key)
+{
+    // pixel() reads each format as it means (an RGB32 picture read raw from
+    // a file may carry any byte as its alpha).
+    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    const QRgb opaqueKey = key | 0xFF000000u;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            line[x] = pixel == opaqueKey ? 0 : qPremultiply(pixel);
+        }
+    }
+    return result;
+}
+
+void prepareSkinnedWindow(QWidget* window)
+{
+    // X11 keeps its cut-out opaque window: without a compositor an alpha
+    // window would show black where the skin is transparent.
+    if (onWayland())
+        window->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 } // namespace lumo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 class QBitmap;
 class QWidget;
 
@@ -14,5 +16,19 @@ void SetTopMost(QWidget* window, bool topMost);
 // them (QImage::createMaskFromColor, Qt::MaskInColor). Nothing else becomes
 // translucent. Call again when the skin changes.
 void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels);
+
+// True under Wayland, where a program can neither cut its windows to a
+// shape (a mask only stops the clicks there, so a skin needs real
+// transparency) nor un-minimise them.
+bool onWayland();
+
+// `picture` as ARGB32 (premultiplied) with every pixel of exactly `key`
+// made fully transparent; every other pixel keeps its colour and alpha.
+// Made once per skin, not on each paint.
+QImage keyToTransparent(const QImage& picture, QRgb key);
+
+// For a window painted from a keyed skin, before it is first shown: where
+// windows cannot be shaped its transparent pixels show what is behind.
+void prepareSkinnedWindow(QWidget* window);
 
 } // namespace lumo

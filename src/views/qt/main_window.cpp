@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <utility>
+
 #include "art.h"
 #include "calendar/date_value.h"
 #include "calendar/lunar.h"
@@ -99,13 +101,15 @@ QWidget* makeSlot(QWidget* parent)
 } // namespace
 
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener), m_skin(art::skin())
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener),
+      m_skin(keyToTransparent(art::skin(), kColourKey))
 {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleWindow);
         return true;
     }();
     Q_UNUSED(accessible);
+    prepareSkinnedWindow(this);
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
@@ -266,10 +270,19 @@ void MainWindow::setHideToTaskBar(bool toTaskBar)
 
 void MainWindow::putAway()
 {
-    if (m_hideToTaskBar)
+    if (m_hideToTaskBar) {
         showMinimized();
-    else
+        m_minimisedOnWayland = onWayland();
+    } else {
         hide();
+    }
+}
+
+void MainWindow::unminimise()
+{
+    if (std::exchange(m_minimisedOnWayland, false))
+        hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 void MainWindow::setViewPreparation(int tab, std::function<void()> prepare)

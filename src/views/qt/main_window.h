@@ -46,6 +46,10 @@ public:
     // the task bar, where it shows as an ordinary window, instead of hiding
     // it out of reach. Set before the first show.
     void setHideToTaskBar(bool toTaskBar);
+    // Undoes the minimising of "Thu Nhỏ" before the window is shown again.
+    // Wayland neither reports a minimised window nor lets its program
+    // restore it: there the window is mapped afresh.
+    void unminimise();
 
     // Raised by the switch for tab 2 (almanac) and tab 3 (biorhythm) after
     // their frames are shown; the views set them.
@@ -101,6 +105,7 @@ private:
     std::array<QWidget*, 13> m_frames{};
     std::array<std::function<void()>, kTabCount + 1> m_preparations;
     bool m_hideToTaskBar = false;
+    bool m_minimisedOnWayland = false;
 };
 
 } // namespace lumo

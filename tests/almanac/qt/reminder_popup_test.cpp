@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,6 +71,31 @@ TEST(ReminderPopup, MagentaIsCutAwayFromItsShape)
     EXPECT_FALSE(shape.contains(QPoint(5, 135))); // beside the tail
     EXPECT_TRUE(shape.contains(QPoint(159, 20)));
     EXPECT_TRUE(shape.contains(QPoint(159, 80)));
+}
+
+// Where windows have no shape (Wayland) the magenta must not show: the
+// page, children included, paints none of it, transparent around it.
+TEST(ReminderPopup, PaintsNoMagentaOnlyTransparency)
+{
+    ReminderTexts texts = sampleTexts();
+    texts.today = "Hôm nay: Giỗ ông";
+    for (const ReminderTexts& shown : {sampleTexts(), texts}) {
+        ReminderPopup popup(shown);
+        popup.popUp();
+        QImage painted(popup.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        popup.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        int opaqueKey = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb pixel = painted.pixel(x, y);
+                opaqueKey += pixel == qRgb(255, 0, 255);
+            }
+        EXPECT_EQ(opaqueKey, 0) << popup.height();
+        for (const QPoint key : {QPoint(0, 0), QPoint(317, 142), QPoint(5, 135)})
+            EXPECT_EQ(qAlpha(painted.pixel(key)), 0) << key.x() << "," << key.y();
+        EXPECT_EQ(qAlpha(painted.pixel(159, 80)), 255) << "the page";
+    }
 }
 
 TEST(ReminderPopup, WithoutFamilyDaysKeepsItsPage)

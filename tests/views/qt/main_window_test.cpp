@@ -130,6 +130,28 @@ TEST_F(Window, RedSkinPixelsAreCutOut)
     EXPECT_TRUE(shape.contains(window.cmdquit()->geometry().center()));
 }
 
+// Wayland cannot cut a window to shape: what the window paints (its
+// children included) has no opaque key colour anywhere; the skin's corners
+// are transparent.
+TEST_F(Window, PaintsNoKeyColourOnlyTransparency)
+{
+    window.applyColourKey();
+    QImage painted(MainWindow::kSize, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    window.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    int opaqueKey = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QRgb pixel = painted.pixel(x, y);
+            opaqueKey += pixel == qRgb(255, 0, 0);
+        }
+    EXPECT_EQ(opaqueKey, 0);
+    for (const QPoint key : {QPoint(2, 2), QPoint(500, 410), QPoint(510, 5)})
+        EXPECT_EQ(qAlpha(painted.pixel(key)), 0) << key.x() << "," << key.y();
+    EXPECT_EQ(qAlpha(painted.pixel(257, 200)), 255) << "the board";
+    EXPECT_EQ(qAlpha(painted.pixel(70, 40)), 255) << "the emblem";
+}
+
 const QString kHome = QString::fromLatin1(kWebAddress);
 const QUrl kAddresses[3] = {QUrl(kHome), QUrl(kHome + QStringLiteral("tai-ve/")),
                             QUrl(kHome + QStringLiteral("gop-y/"))};

@@ -1,0 +1,58 @@
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "shell/qt/window_placement.h"
+
+using namespace lumo;
+
+namespace {
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+
+// Only the exact key goes: a neighbouring shade or another colour stays.
+TEST(KeyToTransparent, OnlyTheExactKeyBecomesTransparent)
+{
+    struct Case {
+        QRgb before;
+        QRgb after;
+    };
+    const Case cases[] = {
+        {kRed, 0},
+        {qRgb(254, 0, 0), qRgb(254, 0, 0)},
+        {qRgb(255, 0, 1), qRgb(255, 0, 1)},
+        {qRgb(255, 0, 255), qRgb(255, 0, 255)},
+        {qRgb(0, 0, 0), qRgb(0, 0, 0)},
+        {qRgb(255, 255, 255), qRgb(255, 255, 255)},
+    };
+    QImage picture(std::size(cases), 1, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, 0, cases[x].before);
+    const QImage result = keyToTransparent(picture, kRed);
+    ASSERT_EQ(result.size(), picture.size());
+    EXPECT_EQ(result.format(), QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < picture.width(); ++x)
+        EXPECT_EQ(result.pixel(x, 0), cases[x].after) << "case " << x;
+}
+
+// A skin comes as RGB32 (or indexed) from its drawing: every format is
+// read by colour, the whole picture over.
+TEST(KeyToTransparent, ReadsEveryFormatWholePicture)
+{
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
+        QImage picture = QImage(7, 5, QImage::Format_RGB32);
+        picture.fill(QColor(kRed));
+        picture.setPixel(3, 2, qRgb(0, 128, 0));
+        picture = picture.convertToFormat(format);
+        const QImage result = keyToTransparent(picture, kRed);
+        int transparent = 0;
+        for (int y = 0; y < result.height(); ++y)
+            for (int x = 0; x < result.width(); ++x)
+                transparent += qAlpha(result.pixel(x, y)) == 0;
+        EXPECT_EQ(transparent, 7 * 5 - 1) << "format " << format;
+        EXPECT_EQ(result.pixel(3, 2), qRgb(0, 128, 0)) << "format " << format;
+    }
+}
+
+} // namespace
