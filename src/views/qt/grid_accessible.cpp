@@ -22,6 +22,28 @@ void* GridAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+int GridAccessible::childCount() const
+{
+    return MonthGrid::kCells + DayCellGrid::kColumns;
+}
+
+QAccessibleInterface* GridAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    if (index < MonthGrid::kCells)
+        return QAccessible::queryAccessibleInterface(grid()->cell(index));
+    return QAccessible::queryAccessibleInterface(grid()->header(index - MonthGrid::kCells));
+}
+
+int GridAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int i = 0; i < childCount(); ++i)
+        if (this->child(i) == child)
+            return i;
+    return -1;
+}
+
 QAccessibleInterface* GridAccessible::caption() const
 {
     return nullptr;

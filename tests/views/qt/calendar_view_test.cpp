@@ -259,8 +259,13 @@ TEST_F(CalendarViewTest, TheGridIsATableToScreenReaders)
         const QList<QAccessibleInterface*> headers = place->columnHeaderCells();
         ASSERT_EQ(headers.size(), 1) << i;
         EXPECT_EQ(headers[0]->text(QAccessible::Name), weekdays[column]) << i;
-        EXPECT_TRUE(grid->indexOfChild(cell) >= 0) << i;
+        EXPECT_EQ(grid->indexOfChild(cell), i) << "readers take a cell's index for its place";
+        EXPECT_EQ(grid->child(i), cell) << i;
     }
+    EXPECT_EQ(grid->childCount(), 42 + 7) << "the cells, then the header boxes";
+    EXPECT_EQ(grid->child(42)->text(QAccessible::Name), weekdays[0]);
+    EXPECT_EQ(grid->child(42)->parent(), grid);
+    EXPECT_EQ(grid->child(49), nullptr);
     EXPECT_EQ(table->cellAt(2, 6)->text(QAccessible::Name), "17") << "17 February 2007, a Saturday";
     EXPECT_EQ(table->cellAt(2, 6)->text(QAccessible::Description), QStringLiteral("Hôm nay"));
 
