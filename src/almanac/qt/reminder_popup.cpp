@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "almanac/qt/almanac_pictures.h"
+#include "almanac/qt/reminder_accessible.h"
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
@@ -43,6 +44,7 @@ ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);
+    ReminderAccessible::install();
 
     m_thongbao1a = addLine(twipsRect(420, 210, 3585, 195), QColor(128, 128, 255), false, false);
     m_thongbao1b = addLine(twipsRect(330, 390, 3825, 255), QColor(255, 0, 0), false, false);
@@ -114,6 +116,7 @@ void ReminderPopup::popUp()
     setMask(m_shape);
     show();
     raise();
+    ReminderAccessible::announce(this);
 }
 
 void ReminderPopup::paintEvent(QPaintEvent*)

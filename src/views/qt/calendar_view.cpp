@@ -2,28 +2,20 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "calendar/month_names.h"
-#include "shell/qt/display_text.h"
 #include "shell/qt/ui_fonts.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/view_layout.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
+#include "views/qt/day_cell_grid.h"
 
 namespace lumo {
 
 namespace {
-
-const QColor kWeekendText{192, 0, 0};
-const QColor kWeekdayText{0, 0, 192};
-const QColor kHeaderBack{0, 192, 0};
-
-// Sunday to Saturday, VNI-typed.
-constexpr const char* kWeekdayCaptions[7] = {"CN", "Hai", "Ba", "Tu7", "Na8m", "Sa1u", "Ba3y"};
 
 QString fromStd(const std::string& text)
 {
@@ -60,29 +52,14 @@ CalendarView::CalendarView(QWidget* frame, CalendarState& state, QWidget* cardSl
 
 void CalendarView::createGrid()
 {
-    for (int c = 0; c < 7; ++c) {
-        auto* box = new QLabel(this);
-        box->setObjectName(QStringLiteral("lblDay%1").arg(c));
-        box->setGeometry(twipsRect(90 + 480 * c, 180, 495, 255));
-        box->setFrameShape(QFrame::Box);
-        box->setAutoFillBackground(true);
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Window, kHeaderBack);
-        pal.setColor(QPalette::WindowText, Qt::white);
-        box->setPalette(pal);
-        box->setAlignment(Qt::AlignCenter);
-        box->setFont(tahomaFont(8.25, true));
-        box->setText(vniText(QString::fromLatin1(kWeekdayCaptions[c])));
-    }
-    for (int i = 0; i < MonthGrid::kCells; ++i) {
-        const int r = i / 7;
-        const int c = i % 7;
-        auto* cell = new DayCell(isWeekendColumn(i) ? kWeekendText : kWeekdayText, this);
-        cell->setObjectName(QStringLiteral("lblDate%1").arg(i));
-        cell->setGeometry(twipsRect(90 + 480 * c, 420 + 420 * r, 495, 435));
-        connect(cell, &DayCell::clicked, this, [this, i] { lblDateClick(i); });
-        m_cells[static_cast<std::size_t>(i)] = cell;
-    }
+    m_cellGrid = new DayCellGrid(this);
+    for (int i = 0; i < MonthGrid::kCells; ++i)
+        connect(cell(i), &DayCell::clicked, this, [this, i] { lblDateClick(i); });
+}
+
+DayCell* CalendarView::cell(int index) const
+{
+    return m_cellGrid->cell(index);
 }
 
 void CalendarView::createSelectors()
@@ -240,7 +217,7 @@ void CalendarView::showGrid()
     const bool todaysMonth = m_today.year == m_marksMonth.year && m_today.month == m_marksMonth.month;
     const int todayCell = cellOfDay(m_grid, todaysMonth ? m_today.day : 0);
     for (int i = 0; i < MonthGrid::kCells; ++i) {
-        DayCell* cell = m_cells[static_cast<std::size_t>(i)];
+        DayCell* cell = this->cell(i);
         const int day = m_grid.cells[static_cast<std::size_t>(i)];
         cell->setDayText(day == 0 ? QString() : QString::number(day));
         cell->setMarks(day == 0 ? DayMarks{} : m_marks[static_cast<std::size_t>(day - 1)]);

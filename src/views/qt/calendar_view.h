@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include <QDate>
@@ -19,6 +18,7 @@ namespace lumo {
 
 class DayCardView;
 class DayCell;
+class DayCellGrid;
 class UniLabel;
 
 // The calendar tab's month grid, weekday header, year and month selectors
@@ -81,7 +81,9 @@ public:
 
     const MonthGrid& grid() const { return m_grid; }
     DayCardView* card() const { return m_card; }
-    DayCell* cell(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
+    DayCell* cell(int index) const;
+    // The weekday header and the cells: a table to screen readers.
+    DayCellGrid* cellGrid() const { return m_cellGrid; }
     QComboBox* yearList() const { return m_cmbYear; }
     QComboBox* monthList() const { return m_cmbMonth; }
     QPushButton* eventsLink() const { return m_eventsLink; }
@@ -115,7 +117,7 @@ private:
     MonthMarks m_marks;                 // its marks
     DateValue m_cardDate;
     int m_cardDay = 1; // the day of the month on the card; 1 before the first
-    std::array<DayCell*, MonthGrid::kCells> m_cells{};
+    DayCellGrid* m_cellGrid = nullptr;
     DayCardView* m_card = nullptr;
     QComboBox* m_cmbYear = nullptr;
     QComboBox* m_cmbMonth = nullptr;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "almanac/qt/reminder_accessible.h"
 #include "almanac/qt/reminder_popup.h"
 #include "shell/qt/uni_label.h"
 #include "support/modal.h"
@@ -137,6 +141,55 @@ TEST(ReminderPopup, FamilyDaysGoUnderTheActivitiesUncut)
     const QRect area = popup.screen()->availableGeometry();
     EXPECT_EQ(popup.geometry().bottom(), area.bottom() - qRound(popup.height() / 4.0))
         << "still a quarter of its height up";
+}
+
+// What a screen reader would hear of each alert, read as it is sent.
+struct HeardAlert {
+    QObject* object;
+    QAccessible::Role role;
+    QString name;
+    QString description;
+};
+
+std::vector<HeardAlert>& heardAlerts()
+{
+    static std::vector<HeardAlert> alerts;
+    return alerts;
+}
+
+void hearAlerts(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Alert)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    heardAlerts().push_back({event->object(), iface ? iface->role() : QAccessible::NoRole,
+                             iface ? iface->text(QAccessible::Name) : QString(),
+                             iface ? iface->text(QAccessible::Description) : QString()});
+}
+
+// It never takes the focus, so it is announced: an alert as it shows, from
+// a notification named by its first line and described by the others.
+TEST(ReminderPopup, ScreenReadersHearItAsItShows)
+{
+    heardAlerts().clear();
+    const ReminderAccessible::Listener previous = ReminderAccessible::setListener(hearAlerts);
+    ReminderTexts texts = sampleTexts();
+    texts.tomorrow = "Ngày mai: Sinh nhật mẹ";
+    QPointer<ReminderPopup> popup = new ReminderPopup(texts);
+    EXPECT_TRUE(heardAlerts().empty()) << "nothing is said before it shows";
+    popup->popUp();
+    ReminderAccessible::setListener(previous);
+
+    ASSERT_EQ(heardAlerts().size(), 1U);
+    const HeardAlert& alert = heardAlerts().front();
+    EXPECT_EQ(alert.object, popup.data());
+    EXPECT_EQ(alert.role, QAccessible::Notification);
+    EXPECT_EQ(alert.name, QStringLiteral("Thứ Bảy  ngày 17 Tháng Hai- 2007"));
+    const QStringList lines{QStringLiteral("Ngày 1 Tháng 1 Âm Lịch Năm  2007-ĐinhHợi"),
+                            QStringLiteral("Nên: Tiệc Tùng"), QStringLiteral("Kỵ: Chữa bệnh"),
+                            QStringLiteral("Ngày mai: Sinh nhật mẹ")};
+    EXPECT_EQ(alert.description, lines.join(QLatin1Char('\n')));
+    delete popup;
 }
 
 TEST(ReminderPopup, ClosesItselfWhenItsTimeIsUp)

@@ -18,6 +18,7 @@
 #include "views/qt/calendar_view.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
+#include "views/qt/day_cell_grid.h"
 
 using namespace lumo;
 
@@ -204,7 +205,7 @@ TEST_F(CalendarViewTest, ScreenReadersReadTheHighlightedDayAsSelected)
     view->showToday(QDate(2007, 2, 17));
     QAccessibleInterface* cell9 = QAccessible::queryAccessibleInterface(view->cell(12));
     QAccessibleInterface* cell10 = QAccessible::queryAccessibleInterface(view->cell(13));
-    EXPECT_EQ(cell9->role(), QAccessible::Button);
+    EXPECT_EQ(cell9->role(), QAccessible::Cell);
     EXPECT_EQ(cell9->text(QAccessible::Name), "9");
     EXPECT_TRUE(cell9->state().selectable);
     EXPECT_FALSE(cell9->state().selected) << "no highlight at start";
@@ -216,6 +217,67 @@ TEST_F(CalendarViewTest, ScreenReadersReadTheHighlightedDayAsSelected)
     QTest::mouseClick(view->cell(13), Qt::LeftButton);
     EXPECT_FALSE(cell9->state().selected);
     EXPECT_TRUE(cell10->state().selected);
+}
+
+// The grid reads as a table: the weekdays in full over its columns, each
+// day cell at its row and column, the highlighted one the selection.
+TEST_F(CalendarViewTest, TheGridIsATableToScreenReaders)
+{
+    view->showToday(QDate(2007, 2, 17));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view->cellGrid());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnCount(), 7);
+
+    const QStringList weekdays{QStringLiteral("Chủ Nhật"), QStringLiteral("Thứ Hai"), QStringLiteral("Thứ Ba"),
+                               QStringLiteral("Thứ Tư"),   QStringLiteral("Thứ Năm"), QStringLiteral("Thứ Sáu"),
+                               QStringLiteral("Thứ Bảy")};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(table->columnDescription(c), weekdays[c]);
+    EXPECT_EQ(table->cellAt(6, 0), nullptr);
+    EXPECT_EQ(table->cellAt(0, 7), nullptr);
+    EXPECT_EQ(table->cellAt(-1, 0), nullptr);
+
+    // Each cell, the corners and a middle one: the cell's own interface,
+    // its place, and the header over it.
+    for (int i : {0, 6, 12, 35, 41}) {
+        const int row = i / 7;
+        const int column = i % 7;
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_EQ(cell, QAccessible::queryAccessibleInterface(view->cell(i))) << i;
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        ASSERT_NE(place, nullptr) << i;
+        EXPECT_EQ(place->rowIndex(), row) << i;
+        EXPECT_EQ(place->columnIndex(), column) << i;
+        EXPECT_EQ(place->rowExtent(), 1) << i;
+        EXPECT_EQ(place->columnExtent(), 1) << i;
+        EXPECT_EQ(place->table(), grid) << i;
+        const QList<QAccessibleInterface*> headers = place->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1) << i;
+        EXPECT_EQ(headers[0]->text(QAccessible::Name), weekdays[column]) << i;
+        EXPECT_EQ(grid->indexOfChild(cell), i) << "readers take a cell's index for its place";
+        EXPECT_EQ(grid->child(i), cell) << i;
+    }
+    EXPECT_EQ(grid->childCount(), 42 + 7) << "the cells, then the header boxes";
+    EXPECT_EQ(grid->child(42)->text(QAccessible::Name), weekdays[0]);
+    EXPECT_EQ(grid->child(42)->parent(), grid);
+    EXPECT_EQ(grid->child(49), nullptr);
+    EXPECT_EQ(table->cellAt(2, 6)->text(QAccessible::Name), "17") << "17 February 2007, a Saturday";
+    EXPECT_EQ(table->cellAt(2, 6)->text(QAccessible::Description), QStringLiteral("Hôm nay"));
+
+    EXPECT_EQ(table->selectedCellCount(), 0) << "no highlight at start";
+    EXPECT_TRUE(table->selectedCells().isEmpty());
+    QTest::mouseClick(view->cell(12), Qt::LeftButton); // 9 February, a Friday
+    QAccessibleInterface* ninth = table->cellAt(1, 5);
+    EXPECT_TRUE(ninth->tableCellInterface()->isSelected());
+    EXPECT_TRUE(ninth->state().selected);
+    EXPECT_FALSE(table->cellAt(2, 6)->tableCellInterface()->isSelected());
+    EXPECT_EQ(table->selectedCellCount(), 1);
+    EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{ninth});
 }
 
 std::vector<int> todayCells(const CalendarView& view)
