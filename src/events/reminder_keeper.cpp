@@ -12,7 +12,6 @@ ReminderCheck ReminderKeeper::check(DateValue today)
 {
     ReminderCheck result;
     const DateValue day(today.dayNumber());
-    result.nextCheck = day.addDays(1);
 
     EventsFileReading reading;
     try {

@@ -20,9 +20,6 @@ struct ReminderCheck {
     // the user (Vietnamese), once until it is read whole again; else empty.
     // The entries that were read are reminded all the same.
     std::string problem;
-    // Nothing falls due before the start of this day, unless the events
-    // change or the date jumps.
-    DateValue nextCheck;
 };
 
 // The tray program's reminders across runs: which are due on a day, read

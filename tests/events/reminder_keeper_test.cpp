@@ -62,7 +62,6 @@ TEST_F(Keeper, EachReminderOnceAcrossRestarts)
     ReminderKeeper first = run();
     const ReminderCheck atStart = first.check(ymd(2025, 4, 4));
     EXPECT_EQ(titles(atStart), Titles{"Còn 3 ngày nữa: Giỗ ông"});
-    EXPECT_EQ(atStart.nextCheck, ymd(2025, 4, 5));
     EXPECT_EQ(titles(first.check(ymd(2025, 4, 4))), Titles{}) << "checked again the same day";
 
     ReminderKeeper second = run();
@@ -72,7 +71,6 @@ TEST_F(Keeper, EachReminderOnceAcrossRestarts)
     EXPECT_EQ(titles(second.check(ymd(2025, 4, 6))), Titles{});
     const ReminderCheck onTheDay = second.check(ymd(2025, 4, 7));
     EXPECT_EQ(titles(onTheDay), Titles{"Hôm nay: Giỗ ông, Giỗ bà"}) << "one notice for the day";
-    EXPECT_EQ(onTheDay.nextCheck, ymd(2025, 4, 8));
 
     EXPECT_EQ(titles(run().check(ymd(2025, 4, 7))), Titles{}) << "restarted on the day";
     // What the record holds then: only what can still be due.
@@ -130,7 +128,6 @@ TEST_F(Keeper, AFileThatIsNoListIsToldOnceAndLeftInPlace)
     EXPECT_EQ(check.problem, "Tệp sự kiện " + path +
                                  " không phải danh sách sự kiện (dòng 1: name = X: dòng đầu phải là lichlumo-events "
                                  "1). Chưa nhắc được các ngày trong đó; mở \"Ngày giỗ & Sự kiện\" để xem.");
-    EXPECT_EQ(check.nextCheck, ymd(2025, 4, 8));
     EXPECT_EQ(keeper.check(ymd(2025, 4, 7)).problem, "") << "told once";
     EXPECT_EQ(slurp(path), bad);
     EXPECT_FALSE(std::filesystem::exists(eventsFolder + "/events-unreadable-1.txt"));
@@ -185,7 +182,6 @@ TEST_F(Keeper, ADayOutsideTheTableRemindsNothing)
     for (const DateValue day : {ymd(1800, 1, 1), ymd(1900, 1, 1), ymd(2200, 2, 10), ymd(2300, 6, 1)}) {
         const ReminderCheck check = keeper.check(day);
         EXPECT_EQ(titles(check), Titles{}) << day.isoDate();
-        EXPECT_EQ(check.nextCheck, day.addDays(1)) << day.isoDate();
     }
 }
 
