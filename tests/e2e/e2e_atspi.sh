@@ -31,26 +31,8 @@ start_xvfb
 # it would hold the focus.
 start_tray_host
 start_session_bus
-# The accessibility bus, launched at once rather than when a desktop setting
-# asks for it; Qt is told to speak to it whatever the desktop says.
-"$launcher" --launch-immediately >"$e2e_work/atspi.log" 2>&1 &
-launcher_pid=$!
-track_last_job
-# The launcher's own bus ends first, reaped by the launcher rather than left
-# to init; the registry on it ends with it.
-gone() { ! ps -p "$1" >/dev/null; }
-stop_accessibility_bus() {
-  local bus
-  for bus in $(pgrep -P "$launcher_pid"); do
-    kill "$bus" && wait_for 5 gone "$bus"
-  done
-}
-trap 'stop_accessibility_bus; e2e_cleanup' EXIT
-a11y_bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
-}
-wait_for 5 a11y_bus_up || { cat "$e2e_work/atspi.log"; fail "the accessibility bus did not start"; }
+# Qt is told to speak to the accessibility bus whatever the desktop says.
+start_accessibility_bus "$launcher"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" >"$e2e_work/app.log" 2>&1 &
 track_last_job

@@ -308,3 +308,47 @@ colour_count() {
 picture_sum() {
   /usr/bin/convert "$1" -alpha off -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
 }
+
+# start_accessibility_bus <launcher>: the accessibility bus of the session
+# bus, launched at once rather than when a desktop setting asks for it. At
+# the end its own bus stops first, reaped by the launcher rather than left
+# to init; the registry on it ends with it.
+gone() { ! ps -p "$1" >/dev/null; }
+stop_accessibility_bus() {
+  local bus
+  for bus in $(pgrep -P "$e2e_a11y_launcher"); do
+    kill "$bus" && wait_for 5 gone "$bus"
+  done
+}
+a11y_bus_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+start_accessibility_bus() {
+  "$1" --launch-immediately >"$e2e_work/atspi.log" 2>&1 &
+  e2e_a11y_launcher=$!
+  track_last_job
+  trap 'stop_accessibility_bus; e2e_cleanup' EXIT
+  wait_for 5 a11y_bus_up || { cat "$e2e_work/atspi.log"; fail "the accessibility bus did not start"; }
+}
+
+# panel <verb> <args>: sni_panel_mock.py on the session bus.
+panel() { /usr/bin/python3 "$(dirname "$0")/sni_panel_mock.py" "$1" "$DBUS_SESSION_BUS_ADDRESS" "${@:2}"; }
+# start_sni_watcher: the mock panel as the session's StatusNotifierWatcher
+# with a host; what it hears goes to $watcher_out.
+start_sni_watcher() {
+  watcher_out="$e2e_work/watcher.out"
+  panel watcher >"$watcher_out" 2>"$e2e_work/watcher.log" &
+  track_last_job
+  wait_for 5 grep -q ready "$watcher_out" || { cat "$e2e_work/watcher.log"; fail "the mock watcher did not start"; }
+}
+# start_app_on_sni: the program, until its window shows and its icon has
+# registered with the watcher; sets app_pid and item (the icon's address).
+start_app_on_sni() {
+  "$app" >"$e2e_work/app.log" 2>&1 &
+  app_pid=$!
+  track_last_job
+  wait_for 10 main_visible || { cat "$e2e_work/app.log"; fail "the main window was not shown"; }
+  wait_for 5 grep -q '^registered ' "$watcher_out" || fail "the icon did not register with the watcher"
+  item=$(awk '/^registered / {print $2; exit}' "$watcher_out")
+}

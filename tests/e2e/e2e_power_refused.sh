@@ -15,7 +15,6 @@ source "$(dirname "$0")/e2e_lib.sh"
 need_tools Xvfb xdotool xwininfo import dbus-daemon cmake
 python=/usr/bin/python3
 "$python" -c 'from gi.repository import Gio' 2>/dev/null || { echo "skip: python3-gi is not installed"; exit 77; }
-panel() { "$python" "$(dirname "$0")/sni_panel_mock.py" "$1" "$DBUS_SESSION_BUS_ADDRESS" "${@:2}"; }
 mock=$3
 e2e_setup "$4"
 install_program "$1" "$2"
@@ -29,17 +28,9 @@ touch "$calls"
 track_last_job
 mock_pid=$!
 wait_for 5 grep -q ready "$e2e_work/mock.out" || fail "the power mock did not start"
-watcher_out="$e2e_work/watcher.out"
-panel watcher >"$watcher_out" 2>"$e2e_work/watcher.log" &
-track_last_job
-wait_for 5 grep -q ready "$watcher_out" || { cat "$e2e_work/watcher.log"; fail "the mock watcher did not start"; }
+start_sni_watcher
 
-"$app" >"$e2e_work/app.log" 2>&1 &
-app_pid=$!
-track_last_job
-wait_for 10 main_visible || { cat "$e2e_work/app.log"; fail "the main window was not shown"; }
-wait_for 5 grep -q '^registered ' "$watcher_out" || fail "the icon did not register with the watcher"
-item=$(awk '/^registered / {print $2; exit}' "$watcher_out")
+start_app_on_sni
 
 # quick_item <label> <title of the failure box> <expected mock calls> <screenshot name>
 quick_item() {

@@ -17,7 +17,6 @@ need_tools Xvfb xdotool xwininfo xprop import dbus-daemon cmake
 # The system's Python, which has python3-gi (not one a version manager puts first).
 python=/usr/bin/python3
 "$python" -c 'from gi.repository import Gio' 2>/dev/null || { echo "skip: python3-gi is not installed"; exit 77; }
-panel() { "$python" "$(dirname "$0")/sni_panel_mock.py" "$1" "$DBUS_SESSION_BUS_ADDRESS" "${@:2}"; }
 e2e_setup "$3"
 install_program "$1" "$2"
 start_xvfb
@@ -25,17 +24,9 @@ start_xvfb
 export XDG_DATA_DIRS="$e2e_work/root$(dirname "$2")/share:/usr/share"
 start_session_bus
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$e2e_work/no-bus"
-watcher_out="$e2e_work/watcher.out"
-panel watcher >"$watcher_out" 2>"$e2e_work/watcher.log" &
-track_last_job
-wait_for 5 grep -q ready "$watcher_out" || { cat "$e2e_work/watcher.log"; fail "the mock watcher did not start"; }
+start_sni_watcher
 
-"$app" >"$e2e_work/app.log" 2>&1 &
-app_pid=$!
-track_last_job
-wait_for 10 main_visible || { cat "$e2e_work/app.log"; fail "the main window was not shown"; }
-wait_for 5 grep -q '^registered ' "$watcher_out" || fail "the icon did not register with the watcher"
-item=$(awk '/^registered / {print $2; exit}' "$watcher_out")
+start_app_on_sni
 
 # ---- The item's title and icon, the window's names for the launcher ----------
 title=$(panel property "$item" Title) || fail "no Title from $item"

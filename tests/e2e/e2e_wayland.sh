@@ -61,22 +61,7 @@ end_by_sigterm $app_pid "XWayland"
 unset DISPLAY
 # A session bus with the accessibility bus, for AT-SPI to press buttons.
 start_session_bus
-"$launcher" --launch-immediately >"$e2e_work/atspi.log" 2>&1 &
-launcher_pid=$!
-track_last_job
-gone() { ! ps -p "$1" >/dev/null; }
-stop_accessibility_bus() {
-  local bus
-  for bus in $(pgrep -P "$launcher_pid"); do
-    kill "$bus" && wait_for 5 gone "$bus"
-  done
-}
-trap 'stop_accessibility_bus; e2e_cleanup' EXIT
-a11y_bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
-}
-wait_for 5 a11y_bus_up || { cat "$e2e_work/atspi.log"; fail "the accessibility bus did not start"; }
+start_accessibility_bus "$launcher"
 # press <pid> <window> <button>
 press() { "$python" "$presser" "$@" 2>>"$e2e_work/press.log"; }
 
