@@ -201,16 +201,6 @@ void expectOwnLetters(const QWidget& control, const QString& text)
     }
 }
 
-// Cut today in views this branch does not own, and reported to their
-// owners: the day card's lunar line loses the top of "Â" at scales 1 and 2,
-// and the almanac's two one-line rows wrap to a second, hidden line.
-bool reportedCut(const QLabel& label)
-{
-    const DayCardView* card = label.window()->findChild<DayCardView*>();
-    return (card && &label == card->ngaythanglich1()) || label.objectName() == QLatin1String("gt") ||
-           label.objectName() == QLatin1String("ht");
-}
-
 } // namespace
 
 TEST(TextsFit, EveryLabelButtonAndTabCaptionOfEveryPage)
@@ -228,7 +218,7 @@ TEST(TextsFit, EveryLabelButtonAndTabCaptionOfEveryPage)
         tabs->setSelectedTab(page);
         expectCaptionsFit(*tabs);
         for (const QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window) || reportedCut(*label))
+            if (!label->isVisibleTo(window))
                 continue;
             expectLabelFits(*label);
             expectOwnLetters(*label, label->text());

@@ -69,6 +69,7 @@ AlmanacView::AlmanacView(QWidget* frame, CalendarState& state) : QWidget(frame),
     fillBack(frame5);
     // The rows grow with their wrapped values, so none runs into the next.
     auto* rows = new QGridLayout(frame5);
+    m_rows = rows;
     rows->setContentsMargins(2, 10, 4, 2);
     rows->setHorizontalSpacing(4);
     rows->setVerticalSpacing(3);
@@ -206,6 +207,9 @@ void AlmanacView::hienthi(DateValue date)
         {"mn", &t.mn},           {"tcngay", &t.tcngay}, {"gt", &t.gt}, {"gx", &t.gx}};
     for (const auto& [name, text] : values)
         value(name)->setCaption(QString::fromStdString(*text));
+    // Rows sized now, not on the next pass of the event loop: a reader or a
+    // paint before it would find a wrapped value one line high.
+    m_rows->activate();
     m_state.adviceText = t.nenlam1;
     m_state.avoidText = t.kylam1;
     m_state.lunar = t.lunarDate;

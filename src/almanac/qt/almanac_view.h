@@ -53,6 +53,7 @@ private:
     QComboBox* m_Namlm = nullptr;
     QComboBox* m_thanglm = nullptr;
     QComboBox* m_Ngaylm = nullptr;
+    QGridLayout* m_rows = nullptr;
 };
 
 } // namespace lumo

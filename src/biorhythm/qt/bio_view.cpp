@@ -1,6 +1,7 @@
 #include "biorhythm/qt/bio_view.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -52,10 +53,16 @@ private:
     QColor m_colour;
 };
 
+// A list named `name` to screen readers. AT-SPI names a list by its value
+// and a reader tells it by the label whose buddy it is; this label is never
+// shown, as the group's title already says it on screen.
 QComboBox* dateSelector(const QString& name, const QString& tooltip, QWidget* parent, int x, int y, int width)
 {
     auto* box = new QComboBox(parent);
     box->setAccessibleName(name);
+    auto* label = new QLabel(name, parent);
+    label->hide();
+    label->setBuddy(box);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFont(uiFont(QStringLiteral("Arial")));

@@ -77,6 +77,10 @@ DayCardView::DayCardView(QWidget* parent) : QWidget(parent)
     m_namlich1 = addLine(1260, 300, tahomaFont(8.25, true));
     m_ngaythanglich1 = addLine(1560, 300, tahomaFont(9.0));
     m_tengayam1 = addLine(1920, 285, tahomaFont(8.25, true));
+    // The marks over capitals ("Âm", "Ất") rise above the face's ascent.
+    m_namlich1->setIndent(2);
+    m_ngaythanglich1->setIndent(1);
+    m_tengayam1->setIndent(2);
     showReadableFocus(m_page);
     setAccessibleName(vniText(QStringLiteral("To72 li5ch")));
 }

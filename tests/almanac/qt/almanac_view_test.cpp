@@ -1,3 +1,7 @@
+#include <set>
+#include <string>
+#include <vector>
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "almanac/qt/almanac_view.h"
+#include "calendar/date_value.h"
 #include "calendar/month_names.h"
 #include "shell/qt/uni_label.h"
+#include "shell/qt/view_layout.h"
 #include "support/keyboard_walk.h"
 #include "support/modal.h"
 #include "support/qstring_print.h"
@@ -186,6 +192,35 @@ TEST_F(AlmanacViewTest, TextLeftBehindByTheFocusIsTakenOrQuietlyUndone)
     view->Namlm()->setFocus();
     EXPECT_EQ(view->shownDate(), (CivilDate{2007, 2, 20}));
     EXPECT_EQ(shownValues(), modelValues(DateValue::fromYmd(2007, 2, 20)));
+}
+
+// Every value has the lines it wraps to as soon as it is shown, before any
+// pass of the event loop, and stays inside the panel: every text each value
+// takes on the days the lists offer, shown on the first such day.
+TEST_F(AlmanacViewTest, EveryValueOfEveryDayHasRoomForItsLines)
+{
+    std::set<int> days;
+    std::set<std::string> seen[std::size(kValueNames)];
+    const int first = serialFromCivil({kFirstListYear, 1, 1});
+    const int last = serialFromCivil({kLastListYear, 12, 31});
+    for (int serial = first; serial <= last; ++serial) {
+        const std::vector<std::string> values = modelValues(DateValue(serial));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (seen[i].insert(values[i]).second)
+                days.insert(serial);
+        }
+    }
+    view->prepare();
+    for (const int serial : days) {
+        view->hienthi(DateValue(serial));
+        for (const char* name : kValueNames) {
+            const UniLabel* value = view->value(name);
+            ASSERT_GE(value->height(), value->heightForWidth(value->width()))
+                << name << " on day " << serial << ": " << value->text().toStdString();
+            ASSERT_LE(value->geometry().bottom(), value->parentWidget()->rect().bottom())
+                << name << " on day " << serial << ": " << value->text().toStdString();
+        }
+    }
 }
 
 TEST_F(AlmanacViewTest, January1900LeavesTheLunarValuesEmpty)

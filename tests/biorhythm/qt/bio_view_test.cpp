@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QMessageBox>
 
@@ -211,10 +212,44 @@ TEST(BioView, TabWalksBothDatesThenOkAndEachIsNamed)
 
     for (QWidget* w : keyboardControls(&view))
         EXPECT_EQ(nameProblem(w), QString()) << w->metaObject()->className() << " " << w->objectName().toStdString();
-    // Named on Linux by their group's title, elsewhere by their own name.
-    EXPECT_EQ(view.ns1()->accessibleName(), QStringLiteral("Ngày sinh"));
-    EXPECT_EQ(accessibleNameOf(view.ns1()), QStringLiteral("Nhập ngày tháng năm sinh của bạn"));
-    EXPECT_EQ(accessibleNameOf(view.nams2()), QStringLiteral("Nhập ngày tháng cần xem:"));
+}
+
+// On Linux a list is named by its labels, not its accessible name: each
+// date list by a label of its own, which is never shown, then its group's
+// title; elsewhere by its own accessible name, the same words.
+TEST(BioView, EachDateListIsLabelledByItsOwnNameThenItsGroup)
+{
+    BioView view;
+    view.prepare(kToday);
+    const QString birth = QStringLiteral("Nhập ngày tháng năm sinh của bạn");
+    const QString report = QStringLiteral("Nhập ngày tháng cần xem:");
+    const struct {
+        QComboBox* list;
+        QString name;
+        QString group;
+    } lists[] = {
+        {view.ns1(), QStringLiteral("Ngày sinh"), birth},      {view.ts1(), QStringLiteral("Tháng sinh"), birth},
+        {view.nams1(), QStringLiteral("Năm sinh"), birth},     {view.ns2(), QStringLiteral("Ngày cần xem"), report},
+        {view.ts2(), QStringLiteral("Tháng cần xem"), report}, {view.nams2(), QStringLiteral("Năm cần xem"), report},
+    };
+    for (const auto& [list, name, group] : lists) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList labels;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label)) {
+            labels << label->text(QAccessible::Name);
+            // The label names this list alone.
+            if (label->role() == QAccessible::StaticText) {
+                const auto labelled = label->relations(QAccessible::Labelled);
+                ASSERT_EQ(labelled.size(), 1);
+                EXPECT_EQ(labelled[0].first->object(), list);
+                EXPECT_FALSE(qobject_cast<QWidget*>(label->object())->isVisible());
+            }
+        }
+        EXPECT_EQ(labels, QStringList({name, group}));
+        EXPECT_EQ(accessibleNameOf(list), name);
+        EXPECT_EQ(list->accessibleName(), name);
+    }
 }
 
 // The drawn chart tells a screen reader the report day and each curve's
