@@ -31,7 +31,9 @@ bool statusNotifierHostRegistered()
 
 std::uint32_t xembedTrayWindow()
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // qGuiApp would cast a plain QCoreApplication blindly.
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11)
         return 0;
     xcb_connection_t* c = x11->connection();

@@ -24,7 +24,9 @@ TrayWatch::TrayWatch(QObject* parent) : QObject(parent)
             bus.connect(watcher, QString::fromLatin1(kStatusNotifierWatcherPath), watcher, QString::fromLatin1(signal),
                         this, SLOT(recheck()));
     }
-    if (const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+    // qGuiApp would cast a plain QCoreApplication (the D-Bus tests') blindly.
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (const auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
         m_onX11 = true;
         xcb_connection_t* c = x11->connection();
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> manager(
