@@ -83,11 +83,9 @@ std::string dayReport(DateValue date)
 std::string dayEntriesReport(const EventsFile& file, DateValue date)
 {
     std::string out;
-    for (const CalendarEntry& entry : calendarEntries(file.events, file.switches, {true, true, true}, date, date)) {
+    for (const CalendarEntry& entry : switchedOnEntries(file.events, file.switches, date, date)) {
         if (entry.holiday) {
-            // Mùng một and rằm come with the monthly selection, on or not.
-            if (file.switches.isOn(entry.source))
-                out += entry.source + "  " + entry.name + "  (" + holidayDateText(*holidayOfKey(entry.source)) + ")\n";
+            out += entry.source + "  " + entry.name + "  (" + holidayDateText(*holidayOfKey(entry.source)) + ")\n";
             continue;
         }
         const auto event = std::ranges::find(file.events, entry.source, &Event::id);

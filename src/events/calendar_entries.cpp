@@ -145,6 +145,15 @@ std::vector<CalendarEntry> calendarEntries(const std::vector<Event>& events, con
     return out.take();
 }
 
+std::vector<CalendarEntry> switchedOnEntries(const std::vector<Event>& events, const HolidaySwitches& switches,
+                                             DateValue first, DateValue last)
+{
+    // The monthly selection gives both monthly days: the switches choose.
+    std::vector<CalendarEntry> entries = calendarEntries(events, switches, {true, true, true}, first, last);
+    std::erase_if(entries, [&](const CalendarEntry& e) { return e.holiday && !switches.isOn(e.source); });
+    return entries;
+}
+
 std::string lunarDayText(const LunarDate& date)
 {
     std::string text = "Ngày " + std::to_string(date.day) + " tháng " + std::to_string(date.month);

@@ -36,6 +36,11 @@ struct EntrySelection {
 std::vector<CalendarEntry> calendarEntries(const std::vector<Event>& events, const HolidaySwitches& switches,
                                            EntrySelection selection, DateValue first, DateValue last);
 
+// What the program shows and reminds of first..last: the events and every
+// holiday switched on, mùng một and rằm only when they are.
+std::vector<CalendarEntry> switchedOnEntries(const std::vector<Event>& events, const HolidaySwitches& switches,
+                                             DateValue first, DateValue last);
+
 // "Ngày 10 tháng 3 âm lịch", "Ngày 1 tháng 2 nhuận âm lịch".
 std::string lunarDayText(const LunarDate& date);
 

@@ -47,9 +47,7 @@ std::vector<ReminderNotice> dueReminders(const std::vector<Event>& events, const
     const DateValue first(today.dayNumber());
     const DateValue last = first.addDays(kMaxRemindDays);
     std::map<int, ReminderNotice> byDay;
-    for (CalendarEntry& entry : calendarEntries(events, switches, {true, true, true}, first, last)) {
-        if (entry.holiday && !switches.isOn(entry.source))
-            continue;
+    for (CalendarEntry& entry : switchedOnEntries(events, switches, first, last)) {
         const int daysLeft = entry.day.dayNumber() - first.dayNumber();
         const bool ahead = daysLeft > 0;
         if ((ahead && daysLeft > entry.remindDays) || shown.contains(keyOf(entry, ahead)))
