@@ -12,6 +12,10 @@
 # from INCLUDES when its files live outside src/.
 get_filename_component(LICHLUMO_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
+# The Qt-free folders of src/, bottom layer first: the main build and the
+# fuzzers' own project declare them in this order.
+set(LICHLUMO_QT_FREE_FOLDERS calendar shell almanac biorhythm platform events views tools cli)
+
 function(lichlumo_library name)
   cmake_parse_arguments(ARG "QT" "INCLUDES" "SOURCES;LIBS" ${ARGN})
   get_property(plain GLOBAL PROPERTY LICHLUMO_PLAIN_LIBRARIES)
