@@ -4,9 +4,10 @@
 # from the bottom layer up (src/CMakeLists.txt), and a library may link only
 # project libraries declared before it, so the dependencies point one way.
 #
-# Without QT the library is standard C++ only: it may link only other such
-# libraries, so no Qt include directory reaches it and a Qt header in it
-# fails to compile; it is built with stricter warnings, as errors.
+# Without QT the library uses no Qt: it may link only other such project
+# libraries and C libraries found by pkg-config (PkgConfig::CURL), so no Qt
+# include directory reaches it and a Qt header in it fails to compile; it is
+# built with stricter warnings, as errors.
 #
 # Its users include its headers from src/ ("views/day_card_model.h"), or
 # from INCLUDES when its files live outside src/.
@@ -14,7 +15,7 @@ get_filename_component(LICHLUMO_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUT
 
 # The Qt-free folders of src/, bottom layer first: the main build and the
 # fuzzers' own project declare them in this order.
-set(LICHLUMO_QT_FREE_FOLDERS calendar shell almanac biorhythm platform events views tools cli)
+set(LICHLUMO_QT_FREE_FOLDERS calendar shell almanac biorhythm platform events views tools caldav cli)
 
 function(lichlumo_library name)
   cmake_parse_arguments(ARG "QT" "INCLUDES" "SOURCES;LIBS" ${ARGN})
@@ -23,8 +24,8 @@ function(lichlumo_library name)
     if(lib MATCHES "^lichlumo_" AND NOT TARGET ${lib})
       message(FATAL_ERROR "${name} links ${lib}, which is declared after it: dependencies point down the layers")
     endif()
-    if(NOT ARG_QT AND NOT lib IN_LIST plain)
-      message(FATAL_ERROR "${name} is Qt-free and may link only Qt-free project libraries, not ${lib}")
+    if(NOT ARG_QT AND NOT lib IN_LIST plain AND NOT lib MATCHES "^PkgConfig::")
+      message(FATAL_ERROR "${name} is Qt-free and may link only Qt-free project libraries and pkg-config C libraries, not ${lib}")
     endif()
   endforeach()
   if(NOT ARG_INCLUDES)
