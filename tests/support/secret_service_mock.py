@@ -44,6 +44,10 @@ class NoSuchObject(dbus.DBusException):
     _dbus_error_name = "org.freedesktop.Secret.Error.NoSuchObject"
 
 
+class NoSession(dbus.DBusException):
+    _dbus_error_name = "org.freedesktop.Secret.Error.NoSession"
+
+
 class NotSupported(dbus.DBusException):
     _dbus_error_name = "org.freedesktop.DBus.Error.NotSupported"
 
@@ -75,11 +79,15 @@ class Exported(dbus.service.Object):
 
 
 class Session(Exported):
-    def __init__(self, conn, path):
+    def __init__(self, conn, path, sessions):
         super().__init__(conn, path)
+        self.path = path
+        self.sessions = sessions
+        sessions.add(path)
 
     @dbus.service.method(SESSION_IFACE)
     def Close(self):
+        self.sessions.discard(self.path)
         self.remove_from_connection()
 
 
@@ -136,6 +144,7 @@ class Item(Exported):
 
     @dbus.service.method(ITEM_IFACE, in_signature="o", out_signature="(oayays)")
     def GetSecret(self, session):
+        self.collection.service.check_session(session)
         if self.collection.locked:
             raise IsLocked("the collection is locked")
         return self.secret_struct(session)
@@ -191,6 +200,7 @@ class Collection(Exported):
 
     @dbus.service.method(COLLECTION_IFACE, in_signature="a{sv}(oayays)b", out_signature="oo")
     def CreateItem(self, properties, secret, replace):
+        self.service.check_session(secret[0])
         if self.locked:
             raise IsLocked("the collection is locked")
         attributes = dict(properties.get(ITEM_IFACE + ".Attributes", {}))
@@ -230,6 +240,7 @@ class Service(Exported):
         self.counter = 0
         self.collections = []
         self.aliases = {}
+        self.sessions = set()
         if with_collection:
             self.add_collection("Đăng nhập", "default")
 
@@ -261,6 +272,10 @@ class Service(Exported):
                     return item
         raise NoSuchObject(path)
 
+    def check_session(self, path):
+        if path not in self.sessions:
+            raise NoSession(path)
+
     def prompt(self):
         path = dbus.ObjectPath("%s/prompt/p%d" % (SERVICE_PATH, self.next_number()))
         Prompt(self.conn, path)
@@ -271,7 +286,7 @@ class Service(Exported):
         if algorithm != "plain":
             raise NotSupported("only plain")
         path = dbus.ObjectPath("%s/session/s%d" % (SERVICE_PATH, self.next_number()))
-        Session(self.conn, path)
+        Session(self.conn, path, self.sessions)
         return dbus.String("", variant_level=1), path
 
     @dbus.service.method(SERVICE_IFACE, in_signature="a{sv}s", out_signature="oo")
@@ -314,6 +329,7 @@ class Service(Exported):
 
     @dbus.service.method(SERVICE_IFACE, in_signature="aoo", out_signature="a{o(oayays)}")
     def GetSecrets(self, items, session):
+        self.check_session(session)
         secrets = {}
         for path in items:
             item = self.item(path)
