@@ -33,6 +33,8 @@ public:
     // The path is there, links followed, and is something other than a
     // regular file or a folder: a device, a pipe, a socket.
     virtual bool isSpecial(const std::string& path) = 0;
+    // The permission bits (0 to 07777) of the file, links followed.
+    virtual unsigned permissions(const std::string& path) = 0;
     // The file a link at `path` leads to, through every link on the way;
     // `path` itself when it is no link (or is not there).
     virtual std::string linkTarget(const std::string& path) = 0;
@@ -59,7 +61,8 @@ private:
 
 // Replaces the file `path` with `bytes` in one step: written whole to a new
 // temporary file of a unique name in the same folder (never following a
-// link nor reusing a file), flushed, renamed over `path`, the folder
+// link nor reusing a file), readable by the user only from its creation
+// whatever the umask, flushed, renamed over `path`, the folder
 // flushed. When `path` is a link, the file it leads to is replaced, in that
 // file's folder, and the link stays. A crash at any point leaves the old
 // file or the new one, whole. Throws FileError when the file was not

@@ -140,6 +140,14 @@ bool PosixFileSystem::isSpecial(const std::string& path)
     return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
+unsigned PosixFileSystem::permissions(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        fail("stat", path);
+    return st.st_mode & 07777;
+}
+
 std::string PosixFileSystem::linkTarget(const std::string& path)
 {
     std::string current = path;

@@ -15,6 +15,7 @@ public:
     void writePlain(const std::string& path, std::string_view bytes) override;
     bool exists(const std::string& path) override;
     bool isSpecial(const std::string& path) override;
+    unsigned permissions(const std::string& path) override;
     std::string linkTarget(const std::string& path) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;

@@ -133,6 +133,35 @@ TEST(ReplaceFile, FailureAtEveryStepLeavesAWholeFile)
     }
 }
 
+// Records the permissions of every file renamed into place, as it was just
+// before the rename: the temporary file, with its bytes already in it.
+class PermissionSpy : public PosixFileSystem {
+public:
+    void rename(const std::string& from, const std::string& to) override
+    {
+        renamed.push_back(permissions(from));
+        PosixFileSystem::rename(from, to);
+    }
+    std::vector<unsigned> renamed;
+};
+
+// A password file relies on this: the bytes never sit in a file others can
+// read, even under an empty umask and over a file that others could read.
+TEST(ReplaceFile, OnlyTheUserCanReadTheTemporaryAndTheFile)
+{
+    TempFolder temp;
+    const std::string path = temp.path() + "/secret";
+    std::ofstream(path) << "old";
+    std::filesystem::permissions(path, std::filesystem::perms::all);
+    const mode_t umask = ::umask(0);
+    PermissionSpy files;
+    EXPECT_EQ(replaceFile(files, path, "new"), std::nullopt);
+    ::umask(umask);
+    EXPECT_EQ(files.renamed, std::vector<unsigned>{0600});
+    EXPECT_EQ(files.permissions(path), 0600u);
+    EXPECT_THROW(files.permissions(temp.path() + "/missing"), FileError);
+}
+
 // A device or a pipe is written plainly: no temporary file, rename nor
 // flush, which it cannot have.
 TEST(WriteUserFile, ADeviceIsWrittenPlainly)

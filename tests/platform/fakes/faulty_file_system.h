@@ -64,6 +64,11 @@ public:
         step("stat", path);
         return m_real.isSpecial(path);
     }
+    unsigned permissions(const std::string& path) override
+    {
+        step("stat", path);
+        return m_real.permissions(path);
+    }
     std::string linkTarget(const std::string& path) override
     {
         step("readlink", path);
