@@ -82,12 +82,6 @@ HttpResult failureOf(CURLcode code, const Target& target, const CertificateCheck
     return failed(HttpFailure::Other, std::string("lỗi truyền dữ liệu: ") + curl_easy_strerror(code));
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* response)
-{
-    static_cast<HttpResponse*>(response)->body.append(data, size * count);
-    return size * count;
-}
-
 std::string trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -97,17 +91,33 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
+struct Received {
+    HttpResponse response;
+    // Whether the last header block ended with its empty line: curl takes a
+    // connection closed inside the headers for an answer without a body.
+    bool headersEnded = false;
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* received)
+{
+    static_cast<Received*>(received)->response.body.append(data, size * count);
+    return size * count;
+}
+
 // Called once per header line of every response received; a status line
 // starts a new response (an interim 100 Continue), so only the last one's
 // headers are kept.
-size_t appendHeader(char* data, size_t size, size_t count, void* response)
+size_t appendHeader(char* data, size_t size, size_t count, void* received)
 {
-    auto* to = static_cast<HttpResponse*>(response);
+    auto* to = static_cast<Received*>(received);
     const std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
-        to->headers.clear();
+        to->response.headers.clear();
+        to->headersEnded = false;
+    } else if (line == "\r\n" || line == "\n") {
+        to->headersEnded = true;
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        to->headers.push_back({trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1))});
+        to->response.headers.push_back({trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1))});
     }
     return size * count;
 }
@@ -180,7 +190,7 @@ HttpResult CurlHttpClient::send(const HttpRequest& request)
     curl_easy_reset(handle);
     const HttpSettings& settings = m_state->settings;
     const long timeout = std::max(settings.timeoutSeconds, 1);
-    HttpResult result;
+    Received received;
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -205,9 +215,9 @@ HttpResult CurlHttpClient::send(const HttpRequest& request)
         curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());
     }
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.response);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, appendHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &result.response);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &received);
 
     CertificateCheck& check = m_state->check;
     check.host = withoutBrackets(target->host);
@@ -232,8 +242,13 @@ HttpResult CurlHttpClient::send(const HttpRequest& request)
     if (code != CURLE_OK) {
         return failureOf(code, *target, check);
     }
+    if (!received.headersEnded) {
+        return failureOf(CURLE_PARTIAL_FILE, *target, check);
+    }
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    HttpResult result;
+    result.response = std::move(received.response);
     result.response.status = static_cast<int>(status);
     return result;
 }
