@@ -99,9 +99,10 @@ TEST_F(CurlHttpClientTest, BodiesAndHeadersGoBothWays)
     const std::string calendar = s_server->url() + s_server->user() + "/khu-vuon/";
     ASSERT_EQ(client.send({"MKCALENDAR", calendar, {}, {}}).response.status, 201);
 
-    const std::string event = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//vi\r\nBEGIN:VEVENT\r\n"
-                              "UID:gio-ong-ba\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20260315\r\n"
-                              "SUMMARY:Giỗ ông bà nội – Đoàn Thị Ánh\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const std::string event =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//vi\r\nBEGIN:VEVENT\r\n"
+        "UID:gio-ong-ba\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20260315\r\n"
+        "SUMMARY:Giỗ ông bà nội – Đoàn Thị Ánh\r\nX-LICHLUMO-ID:1a2b3c4d\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     const HttpRequest put{"PUT",
                           calendar + "gio-ong-ba.ics",
                           {{"Content-Type", "text/calendar; charset=utf-8"}, {"If-None-Match", "*"}},
@@ -118,6 +119,11 @@ TEST_F(CurlHttpClientTest, BodiesAndHeadersGoBothWays)
     EXPECT_EQ(read.response.status, 200);
     EXPECT_EQ(read.response.header("etag"), etag);
     EXPECT_NE(read.response.body.find("Giỗ ông bà nội – Đoàn Thị Ánh"), std::string::npos) << read.response.body;
+
+    // Another client sees the same event.
+    const std::string listed = s_server->readCalendar(calendar);
+    EXPECT_NE(listed.find(R"("summary": "Giỗ ông bà nội – Đoàn Thị Ánh")"), std::string::npos) << listed;
+    EXPECT_NE(listed.find(R"("X-LICHLUMO-ID": "1a2b3c4d")"), std::string::npos) << listed;
 
     EXPECT_EQ(client.send({"DELETE", put.url, {{"If-Match", "\"not-the-etag\""}}, {}}).response.status, 412);
     EXPECT_EQ(client.send({"DELETE", put.url, {{"If-Match", etag}}, {}}).response.status, 200);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "support/caldav/child_process.h"
+#include "support/temp_folder.h"
 
 namespace lumo::test {
 
@@ -32,6 +36,27 @@ public:
     std::string certificateFile() const { return jsonField(m_info, "certificate"); }
     // radicale's log (level info: a line per request received).
     std::string logFile() const { return jsonField(m_info, "log"); }
+
+    // The events of the calendar at `calendarUrl` on this server, as read by
+    // python3-caldav (read_calendar.py): its JSON text, "" when it failed.
+    std::string readCalendar(const std::string& calendarUrl) const
+    {
+        const TempFolder folder;
+        const std::string passwordFile = folder.path() + "/password";
+        std::ofstream(passwordFile) << password() << "\n";
+        std::string command = "'" + caldavScript("read_calendar.py") + "' --user '" + user() + "' ";
+        if (!certificateFile().empty()) {
+            command += "--certificate '" + certificateFile() + "' ";
+        }
+        command += "'" + calendarUrl + "' < '" + passwordFile + "'";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        std::string text;
+        char buffer[4096];
+        for (size_t n = 0; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+            text.append(buffer, n);
+        }
+        return pipe && ::pclose(pipe.release()) == 0 ? text : std::string();
+    }
 
 private:
     ChildProcess m_process;

@@ -71,6 +71,10 @@ def main():
         server = serve(folder, args.user, password, args.tls)
         server.wait()
     finally:
+        # A second signal (timeout(1) signals the child and then its group)
+        # must not cut the clean-up short.
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
         if server and server.poll() is None:
             server.terminate()
             try:
