@@ -144,6 +144,19 @@ TEST_F(CurlHttpClientTest, WrongPasswordIsAStatus)
     EXPECT_EQ(anonymous.send(propfind(s_server->url() + s_server->user() + "/")).response.status, 401);
 }
 
+// radicale sends "/" elsewhere: the caller sees the redirect itself, for a
+// body-less HEAD as well.
+TEST_F(CurlHttpClientTest, RedirectsAreAnsweredNotFollowed)
+{
+    CurlHttpClient client(settings());
+    for (const char* method : {"GET", "HEAD"}) {
+        const HttpResult result = client.send({method, s_server->url(), {}, {}});
+        ASSERT_EQ(result.failure, HttpFailure::None) << method << ": " << result.detail;
+        EXPECT_EQ(result.response.status / 100, 3) << method;
+        EXPECT_FALSE(result.response.header("Location").empty()) << method;
+    }
+}
+
 // Keep-alive: many calls, one connection, seen by the client and by the
 // server's side of the proxy.
 TEST_F(CurlHttpClientTest, OneConnectionServesManyCalls)
