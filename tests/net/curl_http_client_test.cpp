@@ -260,11 +260,21 @@ struct CertificateCase {
     HttpFailure failure;
 };
 
+class CurlHttpClientTls : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_server = std::make_unique<RadicaleServer>(RadicaleServer::Transport::Tls); }
+    static void TearDownTestSuite() { s_server.reset(); }
+
+    static std::unique_ptr<RadicaleServer> s_server;
+};
+
+std::unique_ptr<RadicaleServer> CurlHttpClientTls::s_server;
+
 // A self-signed certificate: refused with its fingerprint unless it is the
 // one accepted, and refused before any request reaches the server.
-TEST(CurlHttpClientTls, OnlyTheAcceptedCertificatePasses)
+TEST_F(CurlHttpClientTls, OnlyTheAcceptedCertificatePasses)
 {
-    const RadicaleServer server(RadicaleServer::Transport::Tls);
+    const RadicaleServer& server = *s_server;
     const std::string fingerprint = opensslFingerprint(server.certificateFile());
     ASSERT_EQ(fingerprint.size(), 32u * 3 - 1) << fingerprint;
     std::string lower = fingerprint;
@@ -300,9 +310,9 @@ TEST(CurlHttpClientTls, OnlyTheAcceptedCertificatePasses)
 // radicale closes the connection after each answer, so every call makes a
 // new one and resumes the TLS session of the first: the accepted
 // certificate must keep passing on a resumed session too.
-TEST(CurlHttpClientTls, AcceptedCertificatePassesOnEveryNewConnection)
+TEST_F(CurlHttpClientTls, AcceptedCertificatePassesOnEveryNewConnection)
 {
-    const RadicaleServer server(RadicaleServer::Transport::Tls);
+    const RadicaleServer& server = *s_server;
     CurlHttpClient client({server.user(), server.password(), server.fingerprint(), 10});
     constexpr int kCalls = 5;
     for (int i = 0; i < kCalls; ++i) {
