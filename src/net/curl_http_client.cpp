@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "net/certificate_check.h"
@@ -42,6 +43,13 @@ std::optional<Target> targetOf(const std::string& url)
     curl_free(host);
     curl_url_cleanup(parsed);
     return target;
+}
+
+bool sameWord(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 std::string withoutBrackets(const std::string& host)
@@ -122,6 +130,20 @@ size_t appendHeader(char* data, size_t size, size_t count, void* received)
     return size * count;
 }
 
+// Whether a 401 offers Digest and not Basic.
+bool asksForDigestOnly(const HttpResponse& response)
+{
+    bool digest = false;
+    bool basic = false;
+    for (const HttpHeader& header : response.headers) {
+        if (sameWord(header.name, "WWW-Authenticate")) {
+            digest = digest || sameWord(header.value.substr(0, 7), "Digest ");
+            basic = basic || sameWord(header.value.substr(0, 6), "Basic ");
+        }
+    }
+    return digest && !basic;
+}
+
 CURLcode installCheck(CURL*, void* context, void* check)
 {
     installCertificateCheck(static_cast<ssl_ctx_st*>(context), static_cast<CertificateCheck*>(check));
@@ -147,6 +169,10 @@ struct CurlHttpClient::State {
     CURL* handle = nullptr;
     CertificateCheck check;
     long connections = 0;
+    unsigned long authentication = CURLAUTH_BASIC;
+
+    // One request and its answer on the kept handle.
+    HttpResult transfer(const HttpRequest& request, const Target& target);
 };
 
 CurlHttpClient::CurlHttpClient(HttpSettings settings) : m_state(std::make_unique<State>())
@@ -174,8 +200,7 @@ long CurlHttpClient::connectionsOpened() const
 
 HttpResult CurlHttpClient::send(const HttpRequest& request)
 {
-    CURL* handle = m_state->handle;
-    if (!handle) {
+    if (!m_state->handle) {
         return failed(HttpFailure::Other, "không khởi tạo được thư viện mạng");
     }
     const std::optional<Target> target = targetOf(request.url);
@@ -186,9 +211,21 @@ HttpResult CurlHttpClient::send(const HttpRequest& request)
         return failed(HttpFailure::Insecure, "http:// chỉ dùng được với máy này");
     }
 
+    HttpResult result = m_state->transfer(request, *target);
+    // Basic goes with the first request; a server that wants Digest says
+    // so once, and this client uses Digest from then on.
+    if (m_state->authentication == CURLAUTH_BASIC && result.failure == HttpFailure::None &&
+        result.response.status == 401 && !m_state->settings.user.empty() && asksForDigestOnly(result.response)) {
+        m_state->authentication = CURLAUTH_DIGEST;
+        result = m_state->transfer(request, *target);
+    }
+    return result;
+}
+
+HttpResult CurlHttpClient::State::transfer(const HttpRequest& request, const Target& target)
+{
     // A reset keeps the open connection, the TLS session and the DNS cache.
     curl_easy_reset(handle);
-    const HttpSettings& settings = m_state->settings;
     const long timeout = std::max(settings.timeoutSeconds, 1);
     Received received;
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
@@ -209,8 +246,7 @@ HttpResult CurlHttpClient::send(const HttpRequest& request)
     curl_slist* headers = headerList(request);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     if (!settings.user.empty()) {
-        // Sent with the first request, so each call is one round trip.
-        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, authentication);
         curl_easy_setopt(handle, CURLOPT_USERNAME, settings.user.c_str());
         curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());
     }
@@ -219,10 +255,9 @@ HttpResult CurlHttpClient::send(const HttpRequest& request)
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, appendHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &received);
 
-    CertificateCheck& check = m_state->check;
-    check.host = withoutBrackets(target->host);
+    check.host = withoutBrackets(target.host);
     check.refused.clear();
-    if (target->scheme == "https") {
+    if (target.scheme == "https") {
         // The check below names the host itself, so that an accepted
         // certificate may name another; curl still wants a passed chain.
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -238,12 +273,12 @@ HttpResult CurlHttpClient::send(const HttpRequest& request)
     curl_slist_free_all(headers);
     long connects = 0;
     curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connects);
-    m_state->connections += connects;
+    connections += connects;
     if (code != CURLE_OK) {
-        return failureOf(code, *target, check);
+        return failureOf(code, target, check);
     }
     if (!received.headersEnded) {
-        return failureOf(CURLE_PARTIAL_FILE, *target, check);
+        return failureOf(CURLE_PARTIAL_FILE, target, check);
     }
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
