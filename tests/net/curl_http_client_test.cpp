@@ -144,6 +144,27 @@ TEST_F(CurlHttpClientTest, WrongPasswordIsAStatus)
     EXPECT_EQ(anonymous.send(propfind(s_server->url() + s_server->user() + "/")).response.status, 401);
 }
 
+// A server that refuses Basic gets Digest from then on; the answer is the
+// server's, not the refusal curl met on the way.
+TEST_F(CurlHttpClientTest, DigestWhenTheServerAsksForIt)
+{
+    FaultProxy proxy(s_server->url(), s_server->user());
+    const std::string url = proxy.url() + s_server->user() + "/";
+    CurlHttpClient client(settings());
+    for (int i = 0; i < 3; ++i) {
+        const HttpResult result = client.send(propfind(url));
+        ASSERT_EQ(result.failure, HttpFailure::None) << result.detail;
+        EXPECT_EQ(result.response.status, 207) << i;
+        EXPECT_NE(result.response.body.find("calendar-home-set"), std::string::npos) << i;
+        EXPECT_TRUE(result.response.header("WWW-Authenticate").empty()) << i;
+    }
+
+    CurlHttpClient wrong({s_server->user(), "sai-mat-khau", {}, 30});
+    const HttpResult refused = wrong.send(propfind(url));
+    EXPECT_EQ(refused.failure, HttpFailure::None);
+    EXPECT_EQ(refused.response.status, 401);
+}
+
 // radicale sends "/" elsewhere: the caller sees the redirect itself, for a
 // body-less HEAD as well.
 TEST_F(CurlHttpClientTest, RedirectsAreAnsweredNotFollowed)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/caldav/child_process.h"
 #include "support/temp_folder.h"
@@ -13,13 +14,13 @@ namespace lumo::test {
 
 // fault_proxy.py in front of `upstream` (a plain http:// server) for the
 // object's life. Rules are the JSON list the script documents; every
-// request is passed on until setRules.
+// request is passed on until setRules. With a digestUser, the proxy asks
+// the client for Digest authentication of that user (password
+// "mat-khau-1") and passes requests on with Basic.
 class FaultProxy {
 public:
-    explicit FaultProxy(const std::string& upstream)
-        : m_process({caldavScript("fault_proxy.py"), "--upstream", upstream, "--rules", m_folder.path() + "/rules",
-                     "--stats", m_folder.path() + "/stats"}),
-          m_info(m_process.firstLine(std::chrono::seconds(30)))
+    explicit FaultProxy(const std::string& upstream, const std::string& digestUser = {})
+        : m_process(arguments(upstream, digestUser)), m_info(m_process.firstLine(std::chrono::seconds(30)))
     {}
 
     std::string url() const { return jsonField(m_info, "url"); } // "http://127.0.0.1:PORT/"
@@ -38,6 +39,17 @@ public:
     int requests() const { return count("requests"); }
 
 private:
+    std::vector<std::string> arguments(const std::string& upstream, const std::string& digestUser) const
+    {
+        std::vector<std::string> args{
+            caldavScript("fault_proxy.py"), "--upstream", upstream, "--rules", m_folder.path() + "/rules", "--stats",
+            m_folder.path() + "/stats"};
+        if (!digestUser.empty()) {
+            args.insert(args.end(), {"--digest", digestUser});
+        }
+        return args;
+    }
+
     int count(const std::string& name) const
     {
         const std::string stats = slurp(m_folder.path() + "/stats");

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """An HTTP proxy on 127.0.0.1 in front of a server, answering some requests wrong.
 
-    fault_proxy.py --upstream http://127.0.0.1:PORT/ --rules FILE --stats FILE
+    fault_proxy.py --upstream http://127.0.0.1:PORT/ --rules FILE --stats FILE [--digest USER]
 
 Prints one JSON line {"url": "http://127.0.0.1:PORT/"} once it listens, and
 stays in the foreground until killed. Connections are kept open (HTTP/1.1)
@@ -20,8 +20,14 @@ list of rules; the first rule that applies to a request decides:
                              answer (status line and headers count; default half) and close
      "seconds": 3}           delay: wait this long, then pass the request on
 After every connection and request, --stats holds {"connections": N, "requests": M}.
+
+With --digest, the proxy asks for Digest authentication (MD5, qop=auth) of
+USER with the password "mat-khau-1" or $LICHLUMO_TEST_PASSWORD, answers 401
+to anything else, and passes requests on with Basic authentication.
 """
 import argparse
+import base64
+import hashlib
 import http.client
 import http.server
 import json
@@ -31,6 +37,7 @@ import socket
 import threading
 import time
 import urllib.parse
+import uuid
 
 HOP_HEADERS = {"connection", "keep-alive", "proxy-connection", "transfer-encoding", "te", "upgrade"}
 
@@ -84,6 +91,36 @@ class Stats:
             os.replace(self.path + ".new", self.path)
 
 
+def md5(text):
+    return hashlib.md5(text.encode()).hexdigest()
+
+
+class Digest:
+    REALM = "lichlumo"
+
+    def __init__(self, user, password):
+        self.user, self.password = user, password
+        self.nonce = uuid.uuid4().hex
+
+    def challenge(self):
+        return f'Digest realm="{self.REALM}", nonce="{self.nonce}", qop="auth", algorithm=MD5'
+
+    def valid(self, method, header):
+        """Whether an Authorization header answers the challenge for USER."""
+        if not header or not header.startswith("Digest "):
+            return False
+        fields = dict((k, v.strip('"')) for k, v in re.findall(r'(\w+)=("[^"]*"|[^,\s]+)', header))
+        if fields.get("username") != self.user or fields.get("nonce") != self.nonce:
+            return False
+        ha1 = md5(f"{self.user}:{self.REALM}:{self.password}")
+        ha2 = md5(f"{method}:{fields.get('uri', '')}")
+        expected = md5(f"{ha1}:{self.nonce}:{fields.get('nc', '')}:{fields.get('cnonce', '')}:auth:{ha2}")
+        return fields.get("response") == expected
+
+    def basic(self):
+        return "Basic " + base64.b64encode(f"{self.user}:{self.password}".encode()).decode()
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     upstream = None
@@ -104,6 +141,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
         self.server.stats.add("requests")
+        digest = self.server.digest
+        if digest:
+            if not digest.valid(self.command, self.headers.get("Authorization")):
+                self.wfile.write(raw_answer(401, "Unauthorized", [("WWW-Authenticate", digest.challenge())], b""))
+                return
+            del self.headers["Authorization"]
+            self.headers["Authorization"] = digest.basic()
         rule = self.server.rules.decide(self.command, self.path) or {}
         action = rule.get("action")
         if action == "delay":
@@ -163,6 +207,7 @@ def main():
     parser.add_argument("--upstream", required=True)
     parser.add_argument("--rules", required=True)
     parser.add_argument("--stats", required=True)
+    parser.add_argument("--digest", metavar="USER")
     args = parser.parse_args()
     upstream = urllib.parse.urlsplit(args.upstream)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
@@ -170,6 +215,8 @@ def main():
     server.upstream = (upstream.hostname, upstream.port)
     server.rules = Rules(args.rules)
     server.stats = Stats(args.stats)
+    password = os.environ.get("LICHLUMO_TEST_PASSWORD", "mat-khau-1")
+    server.digest = Digest(args.digest, password) if args.digest else None
     print(json.dumps({"url": f"http://127.0.0.1:{server.server_address[1]}/"}), flush=True)
     server.serve_forever()
 
