@@ -65,8 +65,8 @@ HttpResult failed(HttpFailure failure, std::string detail)
     return result;
 }
 
-// The words for the user; never curl's own text, which may be English and
-// carry the whole URL.
+// The words for the user. Never curl's error buffer, which may carry the
+// whole URL; a rare error keeps curl's short name for it.
 HttpResult failureOf(CURLcode code, const Target& target, const CertificateCheck& check)
 {
     switch (code) {

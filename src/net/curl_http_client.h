@@ -19,7 +19,8 @@ struct HttpSettings {
 // HttpClient over libcurl. https:// uses the system's certificate store and
 // checks the host (or the accepted certificate) during the handshake;
 // http:// goes only to the loopback address. Redirects are answered, not
-// followed. Credentials go as Basic authentication. One connection is kept
+// followed. Credentials go as Basic authentication with each request, or as
+// Digest once a server refuses Basic and asks for it. One connection is kept
 // open across calls. One client per thread.
 class CurlHttpClient final : public HttpClient {
 public:

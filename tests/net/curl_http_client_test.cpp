@@ -209,6 +209,7 @@ TEST_F(CurlHttpClientTest, TransportFailures)
         {"plain http elsewhere", "http://lich-gia-dinh.invalid/dav/", HttpFailure::Insecure},
         {"plain http, loopback look-alike", "http://127.0.0.1.invalid:5232/", HttpFailure::Insecure},
         {"plain http, LAN", "http://192.168.1.10:5232/", HttpFailure::Insecure},
+        {"plain http in capitals", "HTTP://LICH-GIA-DINH.INVALID/", HttpFailure::Insecure},
         {"port closed", refused, HttpFailure::Unreachable},
         {"not http", "ftp://127.0.0.1/", HttpFailure::Other},
         {"not a URL", "khong phai dia chi", HttpFailure::Other},
