@@ -123,7 +123,6 @@ class Digest:
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
-    upstream = None
 
     def setup(self):
         super().setup()
@@ -144,7 +143,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         digest = self.server.digest
         if digest:
             if not digest.valid(self.command, self.headers.get("Authorization")):
-                self.wfile.write(raw_answer(401, "Unauthorized", [("WWW-Authenticate", digest.challenge())], b""))
+                self.send_raw(raw_answer(401, "Unauthorized", [("WWW-Authenticate", digest.challenge())], b""))
                 return
             del self.headers["Authorization"]
             self.headers["Authorization"] = digest.basic()
@@ -153,7 +152,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if action == "delay":
             time.sleep(rule.get("seconds", 1))
         if action == "status":
-            self.wfile.write(raw_answer(rule["status"], "Fault", [("Content-Type", "text/plain")], b"fault\n"))
+            self.send_raw(raw_answer(rule["status"], "Fault", [("Content-Type", "text/plain")], b"fault\n"))
             return
         try:
             status, reason, headers, data = self.pass_on(body)
@@ -161,13 +160,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         raw = raw_answer(status, reason, headers, data, self.command == "HEAD")
-        try:
-            if action == "cut":
-                self.wfile.write(raw[: rule.get("bytes", len(raw) // 2)])
+        if action == "cut":
+            self.send_raw(raw[: rule.get("bytes", len(raw) // 2)])
+            self.close_connection = True
+            try:
                 self.connection.shutdown(socket.SHUT_RDWR)
-                self.close_connection = True
-            else:
-                self.wfile.write(raw)
+            except OSError:
+                pass
+        else:
+            self.send_raw(raw)
+
+    def send_raw(self, raw):
+        """Writes to the client, which may have given up waiting (a delay)."""
+        try:
+            self.wfile.write(raw)
         except OSError:
             self.close_connection = True
 
