@@ -15,7 +15,7 @@ get_filename_component(LICHLUMO_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUT
 
 # The Qt-free folders of src/, bottom layer first: the main build and the
 # fuzzers' own project declare them in this order.
-set(LICHLUMO_QT_FREE_FOLDERS calendar shell almanac biorhythm platform events views tools caldav keyring sync cli)
+set(LICHLUMO_QT_FREE_FOLDERS calendar shell almanac biorhythm platform events views tools caldav net keyring sync cli)
 
 function(lichlumo_library name)
   cmake_parse_arguments(ARG "QT" "INCLUDES" "SOURCES;LIBS" ${ARGN})

@@ -22,3 +22,11 @@ function(lichlumo_add_qt_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   lichlumo_record_links(${name} ${ARG_LIBS})
 endfunction()
+
+# lichlumo_use_caldav_servers(target)
+# The test binary starts the CalDAV test servers of tests/support/caldav
+# (radicale.h, fault_proxy.h), which find their scripts through this.
+function(lichlumo_use_caldav_servers target)
+  target_compile_definitions(${target} PRIVATE
+    LICHLUMO_CALDAV_SERVERS="${PROJECT_SOURCE_DIR}/tests/support/caldav")
+endfunction()
