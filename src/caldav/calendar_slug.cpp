@@ -1,6 +1,5 @@
 #include "caldav/calendar_slug.h"
 
-#include <algorithm>
 #include <array>
 
 namespace lumo {
@@ -37,14 +36,22 @@ char baseLetter(std::string_view letter)
     return 0;
 }
 
-// The length of the UTF-8 sequence starting with `lead`, 1 for a stray byte.
-std::size_t sequenceLength(unsigned char lead)
+// The length of the well-formed UTF-8 sequence at the start of `text`, 1
+// for a stray or cut one. Precondition: `text` is not empty.
+std::size_t sequenceLength(std::string_view text)
 {
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    return lead >= 0xC0 ? 2 : 1;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 1;
+    if (length > text.size())
+        return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 1;
+    }
+    return length;
 }
 
 } // namespace
@@ -55,7 +62,7 @@ std::string calendarSlug(std::string_view displayName)
     bool gap = false;
     for (std::size_t i = 0; i < displayName.size();) {
         const auto lead = static_cast<unsigned char>(displayName[i]);
-        const std::size_t length = std::min(sequenceLength(lead), displayName.size() - i);
+        const std::size_t length = sequenceLength(displayName.substr(i));
         char c = 0;
         if (lead < 0x80) {
             if ((lead >= 'a' && lead <= 'z') || (lead >= '0' && lead <= '9'))

@@ -59,6 +59,20 @@ std::size_t schemeLength(std::string_view url)
     return 0;
 }
 
+// Starts with "scheme:" of any scheme (RFC 3986).
+bool hasScheme(std::string_view reference)
+{
+    const std::size_t colon = reference.find(':');
+    if (colon == 0 || colon == std::string_view::npos)
+        return false;
+    const auto schemeChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
+               c == '.';
+    };
+    const std::string_view scheme = reference.substr(0, colon);
+    return std::isalpha(static_cast<unsigned char>(scheme[0])) != 0 && std::ranges::all_of(scheme, schemeChar);
+}
+
 } // namespace
 
 UrlParts splitUrl(std::string_view url)
@@ -148,7 +162,7 @@ std::string percentDecode(std::string_view text)
 
 std::string resolveUrl(std::string_view base, std::string_view reference)
 {
-    if (schemeLength(reference) != 0)
+    if (hasScheme(reference))
         return std::string(reference);
     const UrlParts baseParts = splitUrl(base);
     if (reference.starts_with("//"))
