@@ -160,7 +160,9 @@ DavResponse readResponse(const xmlNode* node)
 // A document without DTD, or nothing.
 Doc readXml(std::string_view body)
 {
-    if (body.size() > kMaxXmlBytes || body.size() > INT_MAX)
+    // libxml2's globals are set up once, before any thread parses.
+    static const bool initialised = (xmlInitParser(), true);
+    if (!initialised || body.size() > kMaxXmlBytes || body.size() > INT_MAX)
         return nullptr;
     // No XML_PARSE_NOENT, DTDLOAD or HUGE: entities stay unexpanded, nothing
     // outside is read, and libxml2's depth and size limits hold.

@@ -46,7 +46,7 @@ Answer sendFollowing(HttpClient& http, HttpRequest request)
         request.url = resolveUrl(request.url, location);
         if (!isAllowedUrl(request.url))
             throw DavError(DavErrorKind::Transport, 0, HttpFailure::Insecure,
-                           "chuyển hướng tới địa chỉ không mã hóa " + request.url);
+                           "chuyển hướng tới địa chỉ không mã hóa " + originOf(request.url));
     }
 }
 

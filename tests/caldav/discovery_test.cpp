@@ -186,6 +186,11 @@ TEST(FindCalendars, RedirectsGoOnlyWhereThePasswordIsSafe)
          HttpFailure::Insecure,
          3},
         {"to another scheme", {"ftp://example.org/"}, DavErrorKind::Transport, HttpFailure::Insecure, 2},
+        {"with a user and password in it",
+         {"http://ba:secret@evil.example.org/"},
+         DavErrorKind::Transport,
+         HttpFailure::Insecure,
+         2},
         {"a redirect without a place", {""}, DavErrorKind::BadResponse, HttpFailure::None, 2},
         {"six hops", {"/1", "/2", "/3", "/4", "/5", "/6"}, DavErrorKind::BadResponse, HttpFailure::None, 7},
     };
@@ -201,6 +206,7 @@ TEST(FindCalendars, RedirectsGoOnlyWhereThePasswordIsSafe)
         EXPECT_EQ(error.kind(), c.kind) << c.why;
         EXPECT_EQ(error.failure(), c.failure) << c.why;
         EXPECT_EQ(http.requests.size(), c.requests) << c.why;
+        EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos) << c.why;
     }
 
     // Five hops, the last to plain http on this machine, are followed.
