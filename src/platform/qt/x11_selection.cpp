@@ -15,9 +15,10 @@ std::uint32_t screenSelectionOwner(const char* prefix)
     // qGuiApp would cast a plain QCoreApplication blindly.
     const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     const auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // The offscreen platform answers as X11 too, without a connection.
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
         return 0;
-    xcb_connection_t* c = x11->connection();
     char* host = nullptr;
     int display = 0;
     int screen = 0;
