@@ -10,6 +10,20 @@
 
 namespace lumo {
 
+std::uint32_t selectionOwner(xcb_connection_t* connection, int screen, const char* prefix)
+{
+    const QByteArray name = prefix + QByteArray::number(screen);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr),
+        &std::free);
+    if (!atom)
+        return 0;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr),
+        &std::free);
+    return owner ? owner->owner : 0;
+}
+
 std::uint32_t screenSelectionOwner(const char* prefix)
 {
     // qGuiApp would cast a plain QCoreApplication blindly.
@@ -24,14 +38,7 @@ std::uint32_t screenSelectionOwner(const char* prefix)
     int screen = 0;
     if (xcb_parse_display(nullptr, &host, &display, &screen))
         std::free(host);
-    const QByteArray name = prefix + QByteArray::number(screen);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.constData()), nullptr), &std::free);
-    if (!atom)
-        return 0;
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr), &std::free);
-    return owner ? owner->owner : 0;
+    return selectionOwner(c, screen, prefix);
 }
 
 bool compositingManagerRuns()

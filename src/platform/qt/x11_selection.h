@@ -2,7 +2,13 @@
 
 #include <cstdint>
 
+struct xcb_connection_t;
+
 namespace lumo {
+
+// The window owning the X selection `<prefix><screen>` on `connection`: 0
+// without an owner.
+std::uint32_t selectionOwner(xcb_connection_t* connection, int screen, const char* prefix);
 
 // The window owning the X selection `<prefix><screen>` of the program's X
 // screen (the one DISPLAY names, which Qt's connection opened), such as
