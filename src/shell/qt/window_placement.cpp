@@ -27,15 +27,10 @@ void SetTopMost(QWidget* window, bool topMost)
         window->raise();
 }
 
-void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels)
-{
-    window->setMask(keyPixels);
-}
-
 void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels, SkinEdge edge)
 {
     if (edge == SkinEdge::Cut) {
-        SetLayeredColorKey(window, keyPixels);
+        window->setMask(keyPixels);
         return;
     }
     // On X11 the mask is the window's shape too: cut exactly, it would step

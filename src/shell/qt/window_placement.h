@@ -16,10 +16,8 @@ void SetTopMost(QWidget* window, bool topMost);
 // Makes the pixels of the window's skin that are exactly its key colour
 // see-through and click-through, given as the mask the skin's drawing made of
 // them (QImage::createMaskFromColor, Qt::MaskInColor). Nothing else becomes
-// translucent. Call again when the skin changes.
-void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels);
-// The same for a window whose skin meets the desktop by `edge`: a Blended
-// window keeps one pixel more all round, where its anti-aliased edge is
+// translucent. Call again when the skin changes. A window whose skin is
+// Blended keeps one pixel more all round, where its anti-aliased edge is
 // drawn (clear pixels there are blended, not cut).
 void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels, SkinEdge edge);
 
