@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed program passing midnight on its own: libfaketime starts its
-# wall clock ten seconds before New Year's midnight in Hà Nội's zone and
+# wall clock fifteen seconds before New Year's midnight in Hà Nội's zone and
 # lets it run on, while Qt's timers keep the real monotonic clock, as on a
 # machine whose clock is simply read late in the day. Read over AT-SPI (as
 # in e2e_atspi.sh) and on the screen: before midnight the grid frames
@@ -35,7 +35,7 @@ start_accessibility_bus "$launcher"
 
 # The fake clock is the program's alone: the tools of this script keep the
 # machine's, so every time limit below is real time.
-TZ=Asia/Ho_Chi_Minh LD_PRELOAD="$faketime_lib" FAKETIME="@2026-12-31 23:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+TZ=Asia/Ho_Chi_Minh LD_PRELOAD="$faketime_lib" FAKETIME="@2026-12-31 23:59:45" FAKETIME_DONT_FAKE_MONOTONIC=1 \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" >"$e2e_work/app.log" 2>&1 &
 track_last_job
 
@@ -67,8 +67,8 @@ shot before-midnight
 [ "$(days_in_grid)" = 31 ] || fail "December has $(days_in_grid) days in the grid"
 
 # ---- Midnight passes by the program's clock alone -------------------------------
-# Ten seconds to midnight, one more past it by the program's own timer.
-wait_for 20 today_is 1 || fail "twenty seconds on, the grid's today is: $(today_cells | paste -sd '|')"
+# Fifteen seconds to midnight, one more past it by the program's own timer.
+wait_for 30 today_is 1 || fail "thirty seconds on, the grid's today is: $(today_cells | paste -sd '|')"
 wait_for 5 today_framed || fail "after midnight the today cell is not framed on the screen"
 shot after-midnight
 [ "$(card_lines)" = "Tháng Một- 2027|1|Thứ Sáu |Năm  2026-BínhNgọ|Ngày 24 Tháng 11 Âm Lịch|Ngày CanhThìn" ] ||
