@@ -122,6 +122,20 @@ QImage skin()
     return skin(screenRatio());
 }
 
+QImage alphaSkin(qreal devicePixelRatio)
+{
+    const qreal scale = artScale(devicePixelRatio);
+    QImage image =
+        scale > 1 ? scaledPng(QStringLiteral("skin_alpha"), scale) : readPng(QStringLiteral(":/art/skin_alpha.png"));
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+QImage alphaSkin()
+{
+    return alphaSkin(screenRatio());
+}
+
 QBitmap skinShape()
 {
     return QBitmap::fromImage(readPng(QStringLiteral(":/art/skin_shape.png")));

@@ -19,6 +19,12 @@ qreal artScale(qreal devicePixelRatio);
 QImage skin(qreal devicePixelRatio);
 // The same for the application's screen.
 QImage skin();
+// The same skin with the drawing's own alpha instead of a key: see-through
+// round its shape and anti-aliased along its edge in device pixels, for a
+// window with real transparency. Premultiplied ARGB32, decoded on each
+// call.
+QImage alphaSkin(qreal devicePixelRatio);
+QImage alphaSkin();
 // The skin's key-red pixels, found when the skin was drawn, as the window
 // mask that cuts them out (logical pixels, whatever the screen's scale).
 QBitmap skinShape();

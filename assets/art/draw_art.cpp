@@ -283,9 +283,13 @@ int main(int argc, char** argv)
     ok &= saveRaw(skin, out.filePath(QStringLiteral("skin.rgb32")));
     ok &= save(skin.createMaskFromColor(kKey, Qt::MaskInColor), out.filePath(QStringLiteral("skin_shape.png")));
     ok &= save(iconImage(102), out.filePath(QStringLiteral("splash.png")));
+    // For windows with real transparency: the drawing's own alpha, its edge
+    // anti-aliased in the screen's pixels.
+    ok &= save(drawn(kSkinSize, 1, drawSkin), out.filePath(QStringLiteral("skin_alpha.png")));
     for (const qreal scale : {1.25, 1.5, 2.0}) {
         const QString suffix = QStringLiteral("@%1x").arg(scale);
         ok &= save(scaledSkin(skin, scale), out.filePath(QStringLiteral("skin%1.png").arg(suffix)));
+        ok &= save(drawn(kSkinSize, scale, drawSkin), out.filePath(QStringLiteral("skin_alpha%1.png").arg(suffix)));
         ok &= save(iconImage(qRound(102 * scale)), out.filePath(QStringLiteral("splash%1.png").arg(suffix)));
     }
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})

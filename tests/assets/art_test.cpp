@@ -94,3 +94,37 @@ TEST(Art, TheSplashPictureAtEachScale)
         EXPECT_EQ(splash.devicePixelRatio(), scale);
     }
 }
+
+// The skin for windows with real transparency: clear outside the shape,
+// with partly covered pixels along its curves (the round corners and the
+// emblem), all within a logical pixel of the 1x shape, so that the window's
+// shape grown by one pixel never cuts them; opaque inside but for the
+// title's letters where they rise above the board.
+TEST(Art, TheAlphaSkinHasTheShapeWithASmoothEdge)
+{
+    const QImage skin1x = art::skin(1);
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        const QImage skin = art::alphaSkin(scale);
+        ASSERT_EQ(skin.size(), (QSizeF(kSkinSize) * scale).toSize()) << scale;
+        EXPECT_EQ(skin.devicePixelRatio(), scale);
+        EXPECT_EQ(skin.format(), QImage::Format_ARGB32_Premultiplied);
+        int partialAtEdge = 0;
+        int partialInside = 0;
+        for (int y = 0; y < skin.height(); ++y) {
+            for (int x = 0; x < skin.width(); ++x) {
+                const int alpha = qAlpha(skin.pixel(x, y));
+                const int lx = qMin(int((x + 0.5) / scale), kSkinSize.width() - 1);
+                const int ly = qMin(int((y + 0.5) / scale), kSkinSize.height() - 1);
+                const bool edge = nearEdge(skin1x, lx, ly);
+                if (keyed(skin1x, lx, ly) && !edge)
+                    ASSERT_EQ(alpha, 0) << scale << "x at " << x << "," << y;
+                else if (edge)
+                    partialAtEdge += alpha > 0 && alpha < 255;
+                else
+                    partialInside += alpha < 255;
+            }
+        }
+        EXPECT_GT(partialAtEdge, 200 * scale) << scale;
+        EXPECT_LT(partialInside, 40 * scale * scale) << scale;
+    }
+}

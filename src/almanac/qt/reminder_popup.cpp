@@ -62,7 +62,9 @@ ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     const QImage picture = reminderPicture(QSize(kWidth, height));
     m_shape = QBitmap::fromImage(picture.createMaskFromColor(kKeyColor, Qt::MaskInColor));
     m_picture = keyToTransparent(picture, kKeyColor);
-    prepareSkinnedWindow(this);
+    // Its picture is keyed in logical pixels at any scale: cut unless the
+    // desktop cannot cut.
+    prepareSkinnedWindow(this, desktopSkinEdge(1));
 
     setAccessibleName(m_thongbao1a->text());
     QStringList description{m_thongbao1b->text(), m_nelam->text(), m_kylam->text()};

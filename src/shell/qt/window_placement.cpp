@@ -2,8 +2,11 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
+
+#include "platform/qt/x11_selection.h"
 
 namespace lumo {
 
@@ -24,9 +27,17 @@ void SetTopMost(QWidget* window, bool topMost)
         window->raise();
 }
 
-void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels)
+void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels, SkinEdge edge)
 {
-    window->setMask(keyPixels);
+    if (edge == SkinEdge::Cut) {
+        window->setMask(keyPixels);
+        return;
+    }
+    // On X11 the mask is the window's shape too: cut exactly, it would step
+    // the edge again at a fractional scale.
+    const QRegion shape(keyPixels);
+    const QRegion wider = shape | shape.translated(1, 0) | shape.translated(-1, 0);
+    window->setMask(wider | wider.translated(0, 1) | wider.translated(0, -1));
 }
 
 bool onWayland()
@@ -51,11 +62,15 @@ QImage keyToTransparent(const QImage& picture, QRgb key)
     return result;
 }
 
-void prepareSkinnedWindow(QWidget* window)
+SkinEdge desktopSkinEdge(double artScale)
 {
-    // X11 keeps its cut-out opaque window: without a compositor an alpha
-    // window would show black where the skin is transparent.
-    if (onWayland())
+    const bool wayland = onWayland();
+    return skinEdge(wayland, !wayland && compositingManagerRuns(), artScale);
+}
+
+void prepareSkinnedWindow(QWidget* window, SkinEdge edge)
+{
+    if (edge == SkinEdge::Blended)
         window->setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "shell/skin_edge.h"
+
 class QBitmap;
 class QWidget;
 
@@ -14,8 +16,10 @@ void SetTopMost(QWidget* window, bool topMost);
 // Makes the pixels of the window's skin that are exactly its key colour
 // see-through and click-through, given as the mask the skin's drawing made of
 // them (QImage::createMaskFromColor, Qt::MaskInColor). Nothing else becomes
-// translucent. Call again when the skin changes.
-void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels);
+// translucent. Call again when the skin changes. A window whose skin is
+// Blended keeps one pixel more all round, where its anti-aliased edge is
+// drawn (clear pixels there are blended, not cut).
+void SetLayeredColorKey(QWidget* window, const QBitmap& keyPixels, SkinEdge edge);
 
 // True under Wayland, where a program can neither cut its windows to a
 // shape (a mask only stops the clicks there, so a skin needs real
@@ -27,8 +31,14 @@ bool onWayland();
 // Made once per skin, not on each paint.
 QImage keyToTransparent(const QImage& picture, QRgb key);
 
-// For a window painted from a keyed skin, before it is first shown: where
-// windows cannot be shaped its transparent pixels show what is behind.
-void prepareSkinnedWindow(QWidget* window);
+// How a window painted from a skin drawn at `artScale` meets this desktop:
+// skinEdge() of the session, asked once the application exists (a
+// compositor that starts or stops later is not followed).
+SkinEdge desktopSkinEdge(double artScale);
+
+// For a window painted from a skin, before it is first shown: a Blended
+// window gets an alpha channel, so its transparent pixels show what is
+// behind.
+void prepareSkinnedWindow(QWidget* window, SkinEdge edge);
 
 } // namespace lumo

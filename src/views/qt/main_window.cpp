@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -102,14 +103,15 @@ QWidget* makeSlot(QWidget* parent)
 
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener),
-      m_skin(keyToTransparent(art::skin(), kColourKey))
+      m_skinEdge(desktopSkinEdge(art::artScale(qApp->devicePixelRatio()))),
+      m_skin(m_skinEdge == SkinEdge::Blended ? art::alphaSkin() : keyToTransparent(art::skin(), kColourKey))
 {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleWindow);
         return true;
     }();
     Q_UNUSED(accessible);
-    prepareSkinnedWindow(this);
+    prepareSkinnedWindow(this, m_skinEdge);
     setFixedSize(kSize);
     setFont(tahomaFont());
     setWindowTitle(QStringLiteral("Lich lumo phien ban 1.0"));
@@ -258,7 +260,7 @@ void MainWindow::setUpTabs()
 
 void MainWindow::applyColourKey()
 {
-    SetLayeredColorKey(this, art::skinShape());
+    SetLayeredColorKey(this, art::skinShape(), m_skinEdge);
     lower();
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "shell/skin_edge.h"
 #include "views/calendar_state.h"
 #include "views/view_switch.h"
 
@@ -96,6 +97,7 @@ private:
     void putAway();
 
     UrlOpener& m_urlOpener;
+    SkinEdge m_skinEdge;
     QImage m_skin;
     TabStrip* m_tabMain = nullptr;
     UniButton* m_name1 = nullptr;

@@ -1,4 +1,7 @@
+#include <QBitmap>
 #include <QImage>
+#include <QRegion>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,32 @@ TEST(KeyToTransparent, ReadsEveryFormatWholePicture)
                 transparent += qAlpha(result.pixel(x, y)) == 0;
         EXPECT_EQ(transparent, 7 * 5 - 1) << "format " << format;
         EXPECT_EQ(result.pixel(3, 2), qRgb(0, 128, 0)) << "format " << format;
+    }
+}
+
+// A cut window is shaped exactly by the skin's kept pixels; a blended one
+// keeps one pixel more all round (diagonals too) for its anti-aliased edge,
+// and nothing further, so clicks beyond still pass through.
+TEST(SkinnedWindow, ABlendedWindowKeepsOnePixelMoreRoundItsShape)
+{
+    QImage picture(12, 10, QImage::Format_RGB32);
+    picture.fill(QColor(kRed));
+    for (int y = 3; y < 6; ++y)
+        for (int x = 4; x < 8; ++x)
+            picture.setPixel(x, y, qRgb(0, 128, 0));
+    const QBitmap keyPixels = QBitmap::fromImage(picture.createMaskFromColor(kRed, Qt::MaskInColor));
+    const struct {
+        SkinEdge edge;
+        QRect kept;
+        bool alpha;
+    } cases[] = {{SkinEdge::Cut, QRect(4, 3, 4, 3), false}, {SkinEdge::Blended, QRect(3, 2, 6, 5), true}};
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(picture.size());
+        prepareSkinnedWindow(&window, c.edge);
+        SetLayeredColorKey(&window, keyPixels, c.edge);
+        EXPECT_EQ(window.mask(), QRegion(c.kept)) << "edge " << static_cast<int>(c.edge);
+        EXPECT_EQ(window.testAttribute(Qt::WA_TranslucentBackground), c.alpha) << "edge " << static_cast<int>(c.edge);
     }
 }
 
