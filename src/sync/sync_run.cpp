@@ -84,6 +84,7 @@ public:
                 if (!readList())
                     return m_report;
                 m_again = false;
+                m_knownBefore = m_state.resources;
                 const RemoteView remote = readRemote();
                 plan(remote);
                 applyHere(remote);
@@ -382,7 +383,7 @@ private:
             if (known != view.resources.end() && known->second.revision == step.result->revision)
                 continue;
             const bool damaged = known != view.resources.end() && known->second.revision < 0;
-            const bool lost = known == view.resources.end() && m_state.resources.contains(r.name);
+            const bool lost = known == view.resources.end() && m_knownBefore.contains(r.name);
             ops.push_back({r.name, r.ics, kept && (damaged || lost), r.day});
         }
         for (const std::string& name : namesOf(view.resources, id))
@@ -450,6 +451,7 @@ private:
     std::map<std::string, Event> m_local;
     std::set<std::string> m_unread;
     std::map<std::string, SyncStep> m_steps;
+    std::map<std::string, KnownResource> m_knownBefore; // the state's at the start of the round
     bool m_again = false;
     std::size_t m_done = 0;
     std::size_t m_total = 0;
