@@ -79,6 +79,7 @@ public:
         m_files.makeFolders(m_events.folder());
         const FileLock lock(m_files, syncLockPath(m_events.folder()));
         m_state = loadSyncState(m_files, m_events.folder());
+        m_saved = m_state;
         try {
             for (int round = 1;; ++round) {
                 if (!readList())
@@ -437,7 +438,14 @@ private:
             m_progress(m_done, m_total);
     }
 
-    void save() { saveSyncState(m_files, m_events.folder(), m_state); }
+    // Only what changed is written: a sync with nothing to do writes nothing.
+    void save()
+    {
+        if (m_state == m_saved)
+            return;
+        saveSyncState(m_files, m_events.folder(), m_state);
+        m_saved = m_state;
+    }
 
     FileSystem& m_files;
     EventStore& m_events;
@@ -447,6 +455,7 @@ private:
     const SyncProgress& m_progress;
 
     SyncState m_state;
+    SyncState m_saved; // as the file holds it
     SyncReport m_report;
     std::map<std::string, Event> m_local;
     std::set<std::string> m_unread;

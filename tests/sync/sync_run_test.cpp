@@ -1,8 +1,11 @@
 #include "sync/sync_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <set>
@@ -37,6 +40,24 @@ DavError transportError()
 {
     return DavError(DavErrorKind::Transport, 0, HttpFailure::Unreachable, "Connection refused");
 }
+
+// The real file system without the flushes to the disk, which would make
+// the hundreds of syncs below take minutes; what they check is the order of
+// the calls, not the disk.
+class UnflushedFileSystem : public PosixFileSystem {
+public:
+    void writeSynced(const std::string& path, std::string_view bytes) override
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            throw FileError("open", path, errno);
+        const bool whole = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::close(fd);
+        if (!whole)
+            throw FileError("write", path, EIO);
+    }
+    void syncFolder(const std::string&) override {}
+};
 
 // One computer: its own events folder, synced with a shared collection.
 class Home {
@@ -74,12 +95,12 @@ public:
         return runSync(files, store, m_calendar, kToday, now);
     }
     const std::string& folder() const { return m_folder.path(); }
-    PosixFileSystem& files() { return m_files; }
+    FileSystem& files() { return m_files; }
 
 private:
     FakeCollection& m_calendar;
     test::TempFolder m_folder;
-    PosixFileSystem m_files;
+    UnflushedFileSystem m_files;
     EventStore m_store{m_files, m_folder.path()};
 };
 
@@ -377,7 +398,7 @@ TEST_F(SyncRunTest, AWriteBetweenOurReadAndOurPutIsNotOverwritten)
 
 // The changes both computers make around a sync cut short at any call, by
 // the server or by the file system, are all there after the next syncs:
-// nothing lost, nothing twice.
+// nothing lost, nothing twice, the conflict decided as without the cut.
 TEST_F(SyncRunTest, ASyncCutShortAnywhereLosesAndDuplicatesNothing)
 {
     const auto scenario = [](FakeCollection& server, Home& one, Home& two, const std::function<void()>& cut) {
@@ -391,6 +412,9 @@ TEST_F(SyncRunTest, ASyncCutShortAnywhereLosesAndDuplicatesNothing)
         one.remove("bbbb0002");
         one.add(birthday("cccc0003"));
         two.add(gio("dddd0004", "Giỗ bà"));
+        Event noted = gio();
+        noted.note = "sửa trước, thua";
+        two.edit(noted);
         two.sync(kNoon + 20);
         cut();
         server.noFaults();
