@@ -248,10 +248,14 @@ private:
     static std::vector<std::string> namesOf(const std::map<std::string, KnownResource>& resources,
                                             const std::string& id)
     {
+        // They sort together after "lichlumo-<id>-", among those of ids
+        // that go on past it ("<id>-2").
+        std::string prefix = syncResourceName(id, 0);
+        prefix.resize(prefix.size() - std::string_view("0.ics").size());
         std::vector<std::string> names;
-        for (const auto& [name, known] : resources)
-            if (syncIdOfName(name) == id)
-                names.push_back(name);
+        for (auto at = resources.lower_bound(prefix); at != resources.end() && at->first.starts_with(prefix); ++at)
+            if (syncIdOfName(at->first) == id)
+                names.push_back(at->first);
         return names;
     }
 
@@ -411,7 +415,9 @@ private:
             } catch (const DavError& error) {
                 if (error.kind() != DavErrorKind::PreconditionFailed)
                     throw;
-                return false;
+                if (!op.ics || !etag.empty() || !isForeign(op.name))
+                    return false;
+                continue; // the name is another program's: left to it
             }
             ++m_done;
             progress();
@@ -430,6 +436,20 @@ private:
     {
         if (std::ranges::find(m_report.notices, text) == m_report.notices.end())
             m_report.notices.push_back(std::move(text));
+    }
+
+    // A resource we meant to create exists: another program's, named as
+    // ours, or ours written by a run that did not live to record it (which
+    // the next round reads).
+    bool isForeign(const std::string& name)
+    {
+        if (m_knownBefore.contains(name))
+            return false;
+        const std::vector<RemoteObject> found = m_calendar.fetch({name});
+        if (found.empty())
+            return false;
+        const std::optional<SyncDefinition> d = syncDefinitionOf(found.front().data);
+        return !d || d->event.id != syncIdOfName(name);
     }
 
     void progress()

@@ -96,6 +96,7 @@ public:
     }
     const std::string& folder() const { return m_folder.path(); }
     FileSystem& files() { return m_files; }
+    EventStore& store() { return m_store; }
 
 private:
     FakeCollection& m_calendar;
@@ -162,9 +163,15 @@ TEST_F(SyncRunTest, AddEditRemoveOnEitherComputerReachTheOther)
 {
     a.add(gio());
     a.add(birthday());
-    SyncReport report = a.sync(kNoon);
+    std::vector<std::pair<std::size_t, std::size_t>> steps;
+    SyncReport report = runSync(a.files(), a.store(), calendar, kToday, kNoon,
+                                [&](std::size_t done, std::size_t total) { steps.emplace_back(done, total); });
     EXPECT_TRUE(report.inStep);
     EXPECT_EQ(report.sent, 2);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), std::make_pair(ourNames(calendar).size(), ourNames(calendar).size()))
+        << "one step a resource written";
+    EXPECT_TRUE(std::ranges::is_sorted(steps));
     expectCalendarHolds(calendar, a.events());
 
     report = b.sync(kNoon + 60);
@@ -292,13 +299,13 @@ TEST_F(SyncRunTest, OtherResourcesAreNeverTouched)
     for (const auto& [name, data] : foreign)
         calendar.putForeign(name, data);
     a.add(gio());
-    a.sync(kNoon);
+    EXPECT_TRUE(a.sync(kNoon).inStep);
     a.remove("aaaa0001");
-    a.sync(kNoon + 60);
+    EXPECT_TRUE(a.sync(kNoon + 60).inStep);
     removeSyncState(a.files(), a.folder());
     a.add(gio());
-    a.sync(kNoon + 120);
-    b.sync(kNoon + 180);
+    EXPECT_TRUE(a.sync(kNoon + 120).inStep);
+    EXPECT_TRUE(b.sync(kNoon + 180).inStep);
     for (const auto& [name, data] : foreign)
         EXPECT_EQ(calendar.resources().at(name).data, data) << name;
     EXPECT_EQ(b.events(), std::vector<Event>{gio()});
