@@ -20,6 +20,11 @@ namespace {
 // A 412 sends the run back to the calendar's changes this many times in all.
 constexpr int kMaxRounds = 3;
 
+// The state is saved after this many events pushed: a first sync of
+// hundreds of events does not flush the file hundreds of times, and a kill
+// loses the record of a few, which the next run adopts by their content.
+constexpr int kEventsPerSave = 8;
+
 // "14:05 ngày 12/12/2026", local time.
 std::string localTimeText(std::int64_t seconds)
 {
@@ -355,6 +360,7 @@ private:
             count += ops[id].size();
         }
         m_total += count;
+        int pushed = 0;
         for (const auto& [id, step] : m_steps) {
             if (ops[id].empty() && step.action != SyncAction::SendLocal && step.action != SyncAction::RemoveThere)
                 continue;
@@ -370,8 +376,10 @@ private:
             if (step.action == SyncAction::RemoveThere)
                 ++m_report.removedThere;
             settle(resources, id, step.result);
-            save();
+            if (++pushed % kEventsPerSave == 0)
+                save();
         }
+        save();
     }
 
     std::vector<PushOp> opsOf(const RemoteView& view, const std::string& id, const SyncStep& step) const
