@@ -488,6 +488,15 @@ TEST_F(SyncRunTest, AnEntryUnreadHereIsLeftAlone)
     expectCalendarHolds(calendar, {gio(), birthday()});
     b.sync(kNoon + 120);
     EXPECT_EQ(b.events(), (std::vector<Event>{gio(), birthday()}));
+
+    // A file that is no events list at all is not read as an empty one.
+    replaceFile(a.files(), a.folder() + "/events.txt", "not a list\n");
+    calendar.clearCalls();
+    const SyncReport none = a.sync(kNoon + 180);
+    EXPECT_FALSE(none.inStep);
+    EXPECT_FALSE(none.problem.empty());
+    EXPECT_TRUE(calendar.calls().empty());
+    EXPECT_EQ(test::slurp(a.folder() + "/events.txt"), "not a list\n");
 }
 
 } // namespace
