@@ -16,6 +16,10 @@ constexpr std::string_view kNamePrefix = "lichlumo-";
 constexpr std::string_view kNameSuffix = ".ics";
 constexpr std::size_t kMaxIdLength = 32; // as the events file allows
 
+// The properties of a VEVENT and its alarms we write, DTSTAMP aside.
+constexpr std::string_view kWritten[] = {"BEGIN",   "END",         "UID",    "DTSTART", "DTEND",
+                                         "SUMMARY", "DESCRIPTION", "TRANSP", "ACTION",  "TRIGGER"};
+
 bool isSyncId(std::string_view id)
 {
     return !id.empty() && id.size() <= kMaxIdLength &&
@@ -260,7 +264,10 @@ std::vector<std::string> syncContent(std::string_view ics)
     std::optional<std::vector<std::string>> lines = firstEvent(ics);
     if (!lines)
         return {};
-    std::erase_if(*lines, [](const std::string& l) { return propertyName(l) == "DTSTAMP"; });
+    std::erase_if(*lines, [](const std::string& l) {
+        const std::string name = propertyName(l);
+        return !name.starts_with("X-LICHLUMO-") && std::ranges::find(kWritten, name) == std::end(kWritten);
+    });
     std::ranges::sort(*lines);
     return *lines;
 }

@@ -57,8 +57,9 @@ std::vector<SyncResource> syncResources(const SyncDefinition& definition, const 
 std::optional<SyncDefinition> syncDefinitionOf(std::string_view ics);
 
 // The content of a resource's first VEVENT as a list of unfolded content
-// lines, sorted, DTSTAMP left out: two texts with the same content give the
-// same list however a server has folded or ordered their lines.
+// lines, sorted, only the properties we write and DTSTAMP left out: two
+// texts with the same content give the same list however a server has
+// folded or ordered their lines, or added properties of its own.
 std::vector<std::string> syncContent(std::string_view ics);
 
 } // namespace lumo

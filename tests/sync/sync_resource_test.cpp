@@ -172,12 +172,14 @@ TEST(SyncResource, DamagedOrForeignTextGivesNoDefinition)
         EXPECT_FALSE(syncDefinitionOf(text)) << text;
 }
 
-TEST(SyncResource, ContentIgnoresFoldingOrderAndStamp)
+TEST(SyncResource, ContentIgnoresFoldingOrderStampAndServersProperties)
 {
     const std::string ics = syncResources(gio(), syncWindow(kToday)).front().ics;
-    // TRANSP moved after the alarms, DTSTAMP another time, LF endings and
-    // every line folded after its first ten octets.
+    // TRANSP moved after the alarms, DTSTAMP another time, a property of
+    // the server's own, LF endings and every line folded after its first
+    // ten octets.
     std::string moved = ics;
+    moved.insert(moved.find("SUMMARY:"), "SEQUENCE:0\r\nX-SERVER-SEEN:1\r\n");
     moved.erase(moved.find("TRANSP:TRANSPARENT\r\n"), 20);
     moved.insert(moved.find("END:VEVENT"), "TRANSP:TRANSPARENT\r\n");
     std::string refolded;
@@ -193,9 +195,21 @@ TEST(SyncResource, ContentIgnoresFoldingOrderAndStamp)
     EXPECT_EQ(syncContent(refolded), syncContent(ics));
     EXPECT_EQ(syncDefinitionOf(refolded), gio());
 
-    std::string edited = ics;
-    edited.replace(edited.find("SUMMARY:"), 8, "SUMMARY:Đổi ");
-    EXPECT_NE(syncContent(edited), syncContent(ics));
+    // What a calendar program's edit changes is seen.
+    const std::pair<std::string_view, std::string_view> edits[] = {
+        {"SUMMARY:", "SUMMARY:Đổi "},
+        {"DTSTART;VALUE=DATE:2025", "DTSTART;VALUE=DATE:2024"},
+        {"TRIGGER:-P2DT16H", "TRIGGER:-P1D"},
+        {"BEGIN:VALARM\r\nACTION:DISPLAY\r\n", "BEGIN:VALARM\r\nACTION:AUDIO\r\n"},
+        {"TRANSP:TRANSPARENT", "TRANSP:OPAQUE"},
+        {"X-LICHLUMO-REMIND:3", "X-LICHLUMO-REMIND:4"},
+    };
+    for (const auto& [from, to] : edits) {
+        std::string edited = ics;
+        ASSERT_NE(edited.find(from), std::string::npos) << from;
+        edited.replace(edited.find(from), from.size(), to);
+        EXPECT_NE(syncContent(edited), syncContent(ics)) << to;
+    }
     EXPECT_TRUE(syncContent("no calendar").empty());
 }
 
