@@ -445,10 +445,13 @@ TEST_F(SyncRunTest, ASyncCutShortAnywhereLosesAndDuplicatesNothing)
         });
     }
     ASSERT_GT(calls, 5u);
+    // And the same cuts with a server without sync-tokens, which lists
+    // everything each time.
     for (int n = 1; n <= static_cast<int>(calls); ++n)
-        for (const bool after : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "call " << n << (after ? ", its answer lost" : ""));
-            FakeCollection server;
+        for (const auto& [after, tokens] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "call " << n << (after ? ", its answer lost" : "") << (tokens ? "" : ", no sync-token"));
+            FakeCollection server(tokens);
             Home one(server), two(server);
             scenario(server, one, two, [&] {
                 server.failAt(n, DavError(DavErrorKind::ServerError, 500, HttpFailure::None, ""), after);
