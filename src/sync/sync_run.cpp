@@ -129,11 +129,9 @@ private:
         for (const UnreadEntry& entry : reading.file.unread)
             if (!entry.id.empty())
                 m_unread.insert(entry.id);
-        bool stamped = false;
         for (const std::string& id : localIds())
-            stamped |= stamp(id);
-        if (stamped)
-            save();
+            stamp(id);
+        save(); // before any call: the stamps are when this side changed
         return true;
     }
 
@@ -159,16 +157,17 @@ private:
         return found == m_state.bases.end() ? std::nullopt : std::optional<SyncDefinition>(found->second);
     }
 
-    // Marks when the list here departed from the base; true when the state changed.
-    bool stamp(const std::string& id)
+    // Marks when the list here departed from the base, once; an event
+    // changed back to its base is no change.
+    void stamp(const std::string& id)
     {
         if (m_unread.contains(id))
-            return false;
+            return;
         const std::optional<SyncDefinition> base = baseOf(id);
-        const bool changed = localOf(id) != (base ? std::optional<Event>(base->event) : std::nullopt);
-        if (changed)
-            return m_state.pending.emplace(id, m_now).second;
-        return m_state.pending.erase(id) > 0;
+        if (localOf(id) != (base ? std::optional<Event>(base->event) : std::nullopt))
+            m_state.pending.emplace(id, m_now);
+        else
+            m_state.pending.erase(id);
     }
 
     // (b) What the calendar holds of ours now, reading only what changed.

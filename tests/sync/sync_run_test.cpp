@@ -403,6 +403,34 @@ TEST_F(SyncRunTest, AWriteBetweenOurReadAndOurPutIsNotOverwritten)
     expectCalendarHolds(calendar, b.events());
 }
 
+// The user edits the event while a sync is reading the calendar's version
+// of it: the edit is kept, and sent, not overwritten.
+TEST_F(SyncRunTest, AnEditMadeDuringTheSyncIsKept)
+{
+    a.add(gio());
+    a.sync(kNoon);
+    b.sync(kNoon);
+    Event onA = gio(), onB = gio();
+    onB.note = "B";
+    b.edit(onB);
+    b.sync(kNoon + 60);
+    onA.note = "A, during the sync";
+    calendar.failWhen(
+        [&](const test::CollectionCall& call) {
+            if (call.operation == "fetch")
+                a.edit(onA);
+            return false;
+        },
+        transportError());
+    const SyncReport report = a.sync(kNoon + 120);
+    calendar.noFaults();
+    EXPECT_TRUE(report.inStep);
+    EXPECT_EQ(a.events(), std::vector<Event>{onA});
+    b.sync(kNoon + 180);
+    EXPECT_EQ(b.events(), std::vector<Event>{onA});
+    expectCalendarHolds(calendar, b.events());
+}
+
 // The changes both computers make around a sync cut short at any call, by
 // the server or by the file system, are all there after the next syncs:
 // nothing lost, nothing twice, the conflict decided as without the cut.
