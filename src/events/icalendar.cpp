@@ -30,23 +30,12 @@ void appendDate(std::string& out, DateValue date)
     appendDigits(out, c.day, 2);
 }
 
-// "20250129T083000Z"
-std::string utcStamp(std::int64_t seconds)
-{
-    const std::int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const int secondOfDay = static_cast<int>(seconds - days * 86400);
-    std::string out;
-    appendDate(out, DateValue(static_cast<double>(days + kSerialOf1970)));
-    out += 'T';
-    appendDigits(out, secondOfDay / 3600, 2);
-    appendDigits(out, secondOfDay / 60 % 60, 2);
-    appendDigits(out, secondOfDay % 60, 2);
-    out += 'Z';
-    return out;
-}
+} // namespace
 
-void appendEvent(std::string& out, std::string& line, const CalendarEntry& entry, std::string_view stamp, int alarmHour)
+void appendIcsEvent(std::string& out, const CalendarEntry& entry, std::string_view stamp, int alarmHour,
+                    std::string_view extra)
 {
+    std::string line;
     const auto put = [&](std::string_view name, std::string_view value) {
         line.assign(name);
         line += ':';
@@ -81,10 +70,23 @@ void appendEvent(std::string& out, std::string& line, const CalendarEntry& entry
         if (entry.remindDays > 0)
             alarm(entry.remindDays);
     }
+    out += extra;
     out += "END:VEVENT\r\n";
 }
 
-} // namespace
+std::string icsUtcStamp(std::int64_t seconds)
+{
+    const std::int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const int secondOfDay = static_cast<int>(seconds - days * 86400);
+    std::string out;
+    appendDate(out, DateValue(static_cast<double>(days + kSerialOf1970)));
+    out += 'T';
+    appendDigits(out, secondOfDay / 3600, 2);
+    appendDigits(out, secondOfDay / 60 % 60, 2);
+    appendDigits(out, secondOfDay % 60, 2);
+    out += 'Z';
+    return out;
+}
 
 std::string alarmTrigger(int daysAhead, int hour)
 {
@@ -151,20 +153,24 @@ void appendIcsLine(std::string& out, std::string_view line)
     out += "\r\n";
 }
 
-std::string icsCalendar(const std::vector<CalendarEntry>& entries, std::int64_t stamp, int alarmHour)
+void appendIcsHead(std::string& out)
 {
-    std::string out;
-    out.reserve(512 + entries.size() * 400);
     out += "BEGIN:VCALENDAR\r\n"
            "VERSION:2.0\r\n"
            "PRODID:-//Lich Lumo//lichlumo 1.0//VI\r\n"
            "CALSCALE:GREGORIAN\r\n";
     appendIcsLine(out, "X-WR-CALNAME:Lịch Lumo");
-    const std::string dtstamp = utcStamp(stamp);
-    std::string line;
+}
+
+std::string icsCalendar(const std::vector<CalendarEntry>& entries, std::int64_t stamp, int alarmHour)
+{
+    std::string out;
+    out.reserve(512 + entries.size() * 400);
+    appendIcsHead(out);
+    const std::string dtstamp = icsUtcStamp(stamp);
     for (const CalendarEntry& entry : entries)
-        appendEvent(out, line, entry, dtstamp, alarmHour);
-    out += "END:VCALENDAR\r\n";
+        appendIcsEvent(out, entry, dtstamp, alarmHour);
+    out += kIcsCalendarEnd;
     return out;
 }
 

@@ -27,6 +27,20 @@ std::string alarmTrigger(int daysAhead, int hour);
 std::string icsCalendar(const std::vector<CalendarEntry>& entries, std::int64_t stamp,
                         int alarmHour = kDefaultAlarmHour);
 
+// The lines that open a calendar, up to its first VEVENT, and the one that
+// closes it: what icsCalendar writes around its events.
+void appendIcsHead(std::string& out);
+inline constexpr std::string_view kIcsCalendarEnd = "END:VCALENDAR\r\n";
+
+// Appends one entry's VEVENT as icsCalendar writes it, `stamp` its DTSTAMP
+// (icsUtcStamp) and `extra` more content lines, folded and each ending in
+// CRLF, put last before END:VEVENT.
+void appendIcsEvent(std::string& out, const CalendarEntry& entry, std::string_view stamp, int alarmHour,
+                    std::string_view extra = {});
+
+// A UTC DATE-TIME value, "20250129T083000Z", of seconds since 1970.
+std::string icsUtcStamp(std::int64_t seconds);
+
 // A TEXT value: backslash, semicolon and comma escaped, each line break
 // (LF, CRLF, CR, U+2028 or U+2029) written as \n, other control characters but tab dropped,
 // ill-formed UTF-8 replaced by U+FFFD.
