@@ -108,6 +108,7 @@ SyncDialog::SyncDialog(SyncService& service, QWidget* parent)
     auto* finding = new QHBoxLayout;
     finding->addWidget(m_find);
     finding->addWidget(m_busyBar, 1);
+    finding->addStretch(); // the button keeps its width while the bar is hidden
     fields->addLayout(finding, 3, 1);
     fields->addWidget(m_message, 4, 1);
     fields->addWidget(labelFor(QStringLiteral("Lịch để &đồng bộ:"), m_calendars, this), 5, 0);
