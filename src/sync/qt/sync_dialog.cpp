@@ -111,7 +111,7 @@ SyncDialog::SyncDialog(SyncService& service, QWidget* parent)
     finding->addStretch(); // the button keeps its width while the bar is hidden
     fields->addLayout(finding, 3, 1);
     fields->addWidget(m_message, 4, 1);
-    fields->addWidget(labelFor(QStringLiteral("Lịch để &đồng bộ:"), m_calendars, this), 5, 0);
+    fields->addWidget(labelFor(QStringLiteral("Lịc&h để đồng bộ:"), m_calendars, this), 5, 0);
     fields->addWidget(m_calendars, 5, 1);
     fields->addWidget(m_passwordInFile, 6, 1);
     fields->setColumnStretch(1, 1);
