@@ -47,6 +47,13 @@ struct SyncSetup {
     bool passwordInFile = false; // the user chose a file only they can read when no password store runs
 };
 
+// The set-up kept, as the dialog shows it: never the password.
+struct SyncAccount {
+    std::string server;
+    std::string user;
+    std::string calendarName;
+};
+
 // What saving the set-up came to: nothing when saved.
 struct SetupProblem {
     std::string text; // one Vietnamese line
@@ -59,8 +66,8 @@ struct SetupProblem {
 // for the network or a password store (find, makeCalendar, saveSetup, sync,
 // turnOff) run on threads of their own, and may outlive the window by a
 // moment at the program's end: whatever they hold must stay valid for them
-// (captured by value or shared ownership). isSetUp runs on the window's
-// thread and must not wait. None throws, but sync may (FileError).
+// (captured by value or shared ownership). isSetUp and account run on
+// the window's thread and must not wait. None throws, but sync may (FileError).
 struct SyncBackend {
     std::function<FoundCalendars(const SyncLogin& login)> find;
     // Makes a calendar for events named `displayName` in the user's home.
@@ -70,6 +77,8 @@ struct SyncBackend {
     // One sync now, with the set-up kept; may throw FileError.
     std::function<SyncReport(const SyncProgress& progress)> sync;
     std::function<bool()> isSetUp;
+    // The set-up kept, or none; like isSetUp, quick.
+    std::function<std::optional<SyncAccount>()> account;
     // Forgets the set-up and the password kept for it.
     std::function<void()> turnOff;
 };

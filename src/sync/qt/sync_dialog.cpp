@@ -132,11 +132,23 @@ SyncDialog::SyncDialog(SyncService& service, QWidget* parent)
                                    m_passwordInFile, m_turnOff, m_ok,       m_cancel};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    showAccount();
     layout->activate();
     resize(qMax(sizeHint().width(), 560), sizeHint().height());
 }
 
 SyncDialog::~SyncDialog() = default;
+
+void SyncDialog::showAccount()
+{
+    const std::optional<SyncAccount> account = m_service.backend().account();
+    if (!account)
+        return;
+    m_server->setText(text(account->server));
+    m_user->setText(text(account->user));
+    tell(QStringLiteral("Đang đồng bộ với lịch «%1». Để đổi, gõ mật khẩu rồi bấm “Tìm lịch”.")
+             .arg(text(account->calendarName)));
+}
 
 SyncLogin SyncDialog::login() const
 {

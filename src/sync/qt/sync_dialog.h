@@ -65,6 +65,8 @@ private:
         std::optional<SetupProblem> problem;
     };
 
+    // Fills in the set-up kept, if any.
+    void showAccount();
     SyncLogin login() const;
     void setBusy(bool busy, const QString& doing = {});
     void found(const FoundCalendars& result);

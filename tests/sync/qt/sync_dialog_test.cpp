@@ -261,10 +261,16 @@ TEST_F(Dialog, AFailureIsToldInTheDialogAndWhatWasTypedStays)
 TEST_F(Dialog, TurningOffForgetsTheSetUpAndTheStatus)
 {
     fake->setUp = true;
+    fake->account = SyncAccount{"https://cloud.example.org", "lan", "Lịch Lumo – Gia đình"};
     service->start();
     ASSERT_TRUE(waitUntil([&] { return !service->isRunning(); }));
     SyncDialog asking(*service);
     asking.show();
+    // What is kept is shown, never a password.
+    EXPECT_EQ(asking.serverEdit()->text(), u"https://cloud.example.org"_qs);
+    EXPECT_EQ(asking.userEdit()->text(), u"lan"_qs);
+    EXPECT_TRUE(asking.passwordEdit()->text().isEmpty());
+    EXPECT_TRUE(asking.messageLabel()->text().contains(u"«Lịch Lumo – Gia đình»"_qs));
     ASSERT_TRUE(asking.turnOffButton()->isEnabled());
     const SeenBox seen = answerBox(
         [&] {

@@ -22,9 +22,10 @@ struct FakeSyncState {
     std::condition_variable changed;
     bool gateOpen = true;
     bool setUp = true;
-    int running = 0;    // calls inside the backend now
-    int mostAtOnce = 0; // the most calls inside at one time
-    int syncs = 0;      // syncs begun
+    std::optional<SyncAccount> account; // with setUp
+    int running = 0;                    // calls inside the backend now
+    int mostAtOnce = 0;                 // the most calls inside at one time
+    int syncs = 0;                      // syncs begun
     int finds = 0;
     int turnedOff = 0;
     std::vector<std::thread::id> threads; // of every call but isSetUp
@@ -140,6 +141,10 @@ inline SyncBackend fakeBackend(const std::shared_ptr<FakeSyncState>& state)
     backend.isSetUp = [state] {
         const std::lock_guard lock(state->mutex);
         return state->setUp;
+    };
+    backend.account = [state]() -> std::optional<SyncAccount> {
+        const std::lock_guard lock(state->mutex);
+        return state->setUp ? state->account : std::nullopt;
     };
     backend.turnOff = [state] {
         std::unique_lock lock(state->mutex);
