@@ -84,7 +84,8 @@ public:
     QPushButton* syncButton() const { return m_syncButton; }
     QLabel* syncStatus() const { return m_syncStatus; }
     QProgressBar* syncProgress() const { return m_syncProgress; }
-    // What the last sync told: a conflict and which side won.
+    // What a sync last told (a conflict and which side won), until the
+    // next such news or the sync is turned off.
     QLabel* syncNotices() const { return m_syncNotices; }
     // The set-up dialog while it is open, else null.
     SyncDialog* syncDialog() const { return m_syncDialog; }

@@ -25,7 +25,7 @@ SyncReport runGuarded(const std::function<SyncReport(const SyncProgress&)>& sync
         return sync(progress);
     } catch (const FileError& error) {
         failed.problem = fileErrorMessage(error);
-    } catch (const std::exception&) {
+    } catch (...) {
         failed.problem = "Đồng bộ không xong vì một lỗi bất ngờ";
     }
     return failed;
