@@ -159,12 +159,21 @@ SyncLogin SyncDialog::login() const
 void SyncDialog::setBusy(bool busy, const QString& doing)
 {
     m_busy = busy;
+    m_saving = false;
     m_busyBar->setVisible(busy);
     m_find->setEnabled(!busy);
     m_ok->setEnabled(!busy && m_home.has_value());
     m_turnOff->setEnabled(!busy && m_service.isSetUp());
+    m_cancel->setEnabled(true);
     if (busy)
         tell(doing);
+}
+
+void SyncDialog::setSaving(const QString& doing)
+{
+    setBusy(true, doing);
+    m_saving = true;
+    m_cancel->setEnabled(false);
 }
 
 void SyncDialog::tell(const QString& message)
@@ -260,7 +269,7 @@ void SyncDialog::accept()
     if (url.isValid())
         existing = CalendarInfo{url.toString().toStdString(),
                                 m_calendars->currentData(kNameRole).toString().toStdString(), true, false};
-    setBusy(true, QStringLiteral("Đang lưu…"));
+    setSaving(QStringLiteral("Đang lưu…"));
     const SyncBackend& backend = m_service.backend();
     auto job = [make = backend.makeCalendar, save = backend.saveSetup, home = *m_home, existing, login = login(),
                 inFile = m_passwordInFile->isChecked()] {
@@ -280,6 +289,13 @@ void SyncDialog::accept()
         return saved;
     };
     m_work.start<Saved>(std::move(job), [this](const Saved& result) { saved(result); });
+}
+
+void SyncDialog::reject()
+{
+    // Left now, the set-up could be kept without the service told of it.
+    if (!m_saving)
+        QDialog::reject();
 }
 
 void SyncDialog::saved(const Saved& result)
@@ -312,7 +328,7 @@ void SyncDialog::turnOff()
                                             "cũng không bị xóa.");
     if (UniMsgBox(this, question, titled(QStringLiteral("Hỏi")), MsgBox::Question) != MsgResult::Ok)
         return;
-    setBusy(true, QStringLiteral("Đang tắt đồng bộ…"));
+    setSaving(QStringLiteral("Đang tắt đồng bộ…"));
     m_work.start<bool>(
         [off = m_service.backend().turnOff] {
             off();

@@ -37,6 +37,9 @@ public:
 
     void findCalendars();
     void accept() override;
+    // Not while the set-up is being saved or turned off; finding may be
+    // left at any time.
+    void reject() override;
     void turnOff();
 
     // Finding, making a calendar or saving: the buttons wait.
@@ -69,6 +72,8 @@ private:
     void showAccount();
     SyncLogin login() const;
     void setBusy(bool busy, const QString& doing = {});
+    // Busy with what the service must hear of: "Hủy" waits.
+    void setSaving(const QString& doing);
     void found(const FoundCalendars& result);
     void saved(const Saved& result);
     // The user may trust the certificate in `failure`; true when asked
@@ -92,6 +97,7 @@ private:
     std::optional<CalendarHome> m_home;
     std::string m_acceptedCertificate;
     bool m_busy = false;
+    bool m_saving = false; // saving or turning off: the dialog waits for the answer
     BackgroundWork m_work; // last: goes first, before what its results reach
 };
 

@@ -119,7 +119,15 @@ TEST_F(Dialog, FindsOffTheWindowsThreadThenSavesTheChosenCalendarAndSyncs)
     EXPECT_EQ(dialog->calendarList()->currentIndex(), 1);
     EXPECT_TRUE(dialog->okButton()->isEnabled());
     dialog->calendarList()->setCurrentIndex(0);
-    ASSERT_TRUE(ok());
+    // Saving is waited for: left then, the service would not hear of it.
+    fake->close();
+    dialog->okButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return fake->inside() == 1; }));
+    EXPECT_FALSE(dialog->cancelButton()->isEnabled());
+    dialog->reject();
+    EXPECT_TRUE(dialog->isVisible());
+    fake->open();
+    ASSERT_TRUE(waitUntil([&] { return !dialog->isBusy(); }));
     const std::vector<SyncSetup> saved = fake->read(&FakeSyncState::saved);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].calendar.url, "https://cloud.example.org/dav/calendars/lan/personal/");
@@ -256,6 +264,16 @@ TEST_F(Dialog, AFailureIsToldInTheDialogAndWhatWasTypedStays)
     QTest::keyClicks(dialog->userEdit(), QStringLiteral("x"));
     EXPECT_FALSE(dialog->okButton()->isEnabled());
     EXPECT_EQ(dialog->calendarList()->count(), 0);
+
+    // Finding may be left at once.
+    fake->close();
+    dialog->findButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return fake->inside() == 1; }));
+    EXPECT_TRUE(dialog->cancelButton()->isEnabled());
+    dialog->reject();
+    EXPECT_FALSE(dialog->isVisible());
+    fake->open();
+    ASSERT_TRUE(waitUntil([&] { return fake->inside() == 0; }));
 }
 
 TEST_F(Dialog, TurningOffForgetsTheSetUpAndTheStatus)
