@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,7 +18,12 @@
 
 #include "app/application.h"
 #include "app/fake_app_services.h"
+#include "platform/qt/fakes/fake_clock.h"
 #include "shell/qt/uni_label.h"
+#include "support/modal.h"
+#include "sync/qt/fakes/fake_sync_backend.h"
+#include "sync/qt/sync_dialog.h"
+#include "sync/qt/sync_service.h"
 #include "views/qt/day_card_view.h"
 #include "views/qt/main_window.h"
 #include "widgets/tab_strip.h"
@@ -237,4 +243,43 @@ TEST(TextsFit, EveryLabelButtonAndTabCaptionOfEveryPage)
             QStringLiteral(LICHLUMO_SHOT_DIR "/page%1_x%2.png").arg(page).arg(window->devicePixelRatioF())));
     }
     EXPECT_GT(checked, 50); // the pages were really there
+}
+
+// The sync's set-up dialog with the calendars found and its message shown:
+// its labels, buttons and the check box's long caption.
+TEST(TextsFit, TheSyncDialog)
+{
+    auto fake = std::make_shared<FakeSyncState>();
+    CalendarHome home;
+    home.homeUrl = "https://cloud.example.org/dav/calendars/lan/";
+    home.calendars = {{home.homeUrl + "lichlumo/", "Lịch Lumo – Gia đình", true, true}};
+    fake->found.push_back({home, {}});
+    FakeClock clock;
+    SyncService service(fakeBackend(fake), clock);
+    SyncDialog dialog(service);
+    dialog.show();
+    dialog.serverEdit()->setText(QStringLiteral("https://cloud.example.org"));
+    dialog.userEdit()->setText(QStringLiteral("lan"));
+    dialog.findButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !dialog.isBusy(); }));
+    int checked = 0;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&dialog))
+            continue;
+        expectLabelFits(*label);
+        expectOwnLetters(*label, label->text());
+        ++checked;
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        expectButtonFits(*button);
+        expectOwnLetters(*button, button->text());
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+    // For a person to look at: build/screenshots/sync_dialog_x<scale>.png.
+    QDir().mkpath(QStringLiteral(LICHLUMO_SHOT_DIR));
+    EXPECT_TRUE(
+        dialog.grab().save(QStringLiteral(LICHLUMO_SHOT_DIR "/sync_dialog_x%1.png").arg(dialog.devicePixelRatioF())));
 }

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -37,6 +38,8 @@
 #include "platform/file_system.h"
 #include "platform/qt/clock.h"
 #include "shell/qt/uni_msg_box.h"
+#include "sync/qt/sync_dialog.h"
+#include "sync/qt/sync_service.h"
 
 namespace lumo {
 
@@ -44,6 +47,9 @@ namespace {
 
 // How many years after this one the export offers at first.
 constexpr int kExportYearsAhead = 4;
+
+// A sync with more resources to write or read than this shows its progress.
+constexpr int kProgressShownAbove = 50;
 
 QString text(const std::string& utf8)
 {
@@ -86,6 +92,7 @@ EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& cl
     setWindowTitle(windowTitleOf(QStringLiteral("Ngày giỗ & Sự kiện")));
     setAccessibleName(QStringLiteral("Ngày giỗ & Sự kiện"));
     createList();
+    createSync();
     QWidget* holidays = createHolidays();
     QWidget* exporting = createExport();
 
@@ -100,6 +107,7 @@ EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& cl
     buttons->addWidget(m_remove);
     buttons->addStretch();
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_syncButton);
     bottom->addStretch();
     bottom->addWidget(close);
 
@@ -107,6 +115,9 @@ EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& cl
     layout->addWidget(listLabel);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_empty);
+    layout->addWidget(m_syncStatus);
+    layout->addWidget(m_syncProgress);
+    layout->addWidget(m_syncNotices);
     layout->addLayout(buttons);
     layout->addWidget(holidays);
     layout->addWidget(exporting);
@@ -115,7 +126,7 @@ EventsWindow::EventsWindow(EventStore& store, FileSystem& files, const Clock& cl
     QList<QWidget*> order = {m_list, m_add, m_edit, m_remove};
     for (const Holiday& h : builtInHolidays())
         order << m_switches.at(std::string(h.key));
-    order << m_fromYear << m_toYear << m_alarmHour << m_monthly << m_export << close;
+    order << m_fromYear << m_toYear << m_alarmHour << m_monthly << m_export << m_syncButton << close;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -161,6 +172,73 @@ void EventsWindow::createList()
     connect(m_edit, &QPushButton::clicked, this, &EventsWindow::editSelected);
     connect(m_remove, &QPushButton::clicked, this, &EventsWindow::removeSelected);
     selectionChanged();
+}
+
+void EventsWindow::createSync()
+{
+    m_syncButton = new QPushButton(QStringLiteral("Đồng &bộ…"), this);
+    m_syncButton->setToolTip(QStringLiteral("Giữ danh sách này trên một lịch CalDAV, chung cho cả nhà"));
+    connect(m_syncButton, &QPushButton::clicked, this, &EventsWindow::openSyncDialog);
+    m_syncStatus = new QLabel(this);
+    m_syncStatus->setWordWrap(true);
+    m_syncProgress = new QProgressBar(this);
+    m_syncProgress->setAccessibleName(QStringLiteral("Tiến độ đồng bộ"));
+    m_syncNotices = new QLabel(this);
+    m_syncNotices->setWordWrap(true);
+    for (QWidget* w : {static_cast<QWidget*>(m_syncButton), static_cast<QWidget*>(m_syncStatus),
+                       static_cast<QWidget*>(m_syncProgress), static_cast<QWidget*>(m_syncNotices)})
+        w->hide();
+}
+
+void EventsWindow::setSyncService(SyncService* service)
+{
+    m_sync = service;
+    m_syncButton->setVisible(service != nullptr);
+    if (!service)
+        return;
+    connect(service, &SyncService::stateChanged, this, &EventsWindow::showSyncState);
+    connect(service, &SyncService::progress, this, &EventsWindow::showSyncProgress);
+    connect(service, &SyncService::notices, this, [this](const QStringList& notices) {
+        m_syncNotices->setText(notices.join(QLatin1Char('\n')));
+        m_syncNotices->setVisible(!notices.isEmpty());
+    });
+    // The file watch sees the change too, but only while the window shows.
+    connect(service, &SyncService::listChanged, this, &EventsWindow::fileChanged);
+    showSyncState(service->status());
+}
+
+void EventsWindow::showSyncState(const QString& status)
+{
+    m_syncStatus->setText(status);
+    m_syncStatus->setVisible(!status.isEmpty());
+    if (!m_sync || !m_sync->isRunning())
+        m_syncProgress->hide();
+    if (status.isEmpty())
+        m_syncNotices->hide();
+}
+
+void EventsWindow::showSyncProgress(int done, int total)
+{
+    m_syncProgress->setRange(0, total);
+    m_syncProgress->setValue(done);
+    m_syncProgress->setVisible(m_sync && m_sync->isRunning() && total > kProgressShownAbove);
+}
+
+void EventsWindow::openSyncDialog()
+{
+    if (!m_sync)
+        return;
+    if (m_syncDialog) {
+        m_syncDialog->raise();
+        m_syncDialog->activateWindow();
+        return;
+    }
+    m_syncDialog = new SyncDialog(*m_sync, this);
+    m_syncDialog->setWindowModality(Qt::WindowModal);
+    connect(m_syncDialog, &QDialog::finished, this, [this] { std::exchange(m_syncDialog, nullptr)->deleteLater(); });
+    m_syncDialog->open();
+    m_syncDialog->raise();
+    m_syncDialog->activateWindow();
 }
 
 QWidget* EventsWindow::createHolidays()
@@ -269,6 +347,10 @@ void EventsWindow::showReading(const StoreReading& reading)
     // Read again unchanged (after this window's own change, on a return to
     // the window), the list stays as it is under the user.
     const DateValue today = todayOf(m_clock);
+    // Changed here or by another program: the calendar follows. After a
+    // sync that took changes in, this makes one more that finds nothing.
+    if (m_sync && m_listedDay && reading.file != m_file)
+        m_sync->localChanged();
     if (reading.file != m_file || m_listedDay != today) {
         m_file = reading.file;
         m_listedDay = today;

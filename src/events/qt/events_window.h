@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
@@ -22,6 +23,8 @@ namespace lumo {
 class Clock;
 class EventEditor;
 class FileSystem;
+class SyncDialog;
+class SyncService;
 
 // "Ngày giỗ & Sự kiện": the family's events with the next day of each
 // (solar date, lunar date, days left), adding, changing and removing them,
@@ -58,6 +61,13 @@ public:
     bool fixEntry(const UnreadEntry& entry, const std::string& edited);
     void exportCalendar();
 
+    // Shows "Đồng bộ…" and the sync's status under the list, and tells the
+    // service of every change of the list seen here. `service` must outlive
+    // the window; without one the window has no sync.
+    void setSyncService(SyncService* service);
+    // The set-up dialog, opened or brought to the front.
+    void openSyncDialog();
+
     QTreeWidget* list() const { return m_list; }
     QLabel* emptyNotice() const { return m_empty; }
     QPushButton* addButton() const { return m_add; }
@@ -71,6 +81,14 @@ public:
     QPushButton* exportButton() const { return m_export; }
     // The editor while it is open, else null.
     EventEditor* editor() const { return m_editor; }
+    QPushButton* syncButton() const { return m_syncButton; }
+    QLabel* syncStatus() const { return m_syncStatus; }
+    QProgressBar* syncProgress() const { return m_syncProgress; }
+    // What a sync last told (a conflict and which side won), until the
+    // next such news or the sync is turned off.
+    QLabel* syncNotices() const { return m_syncNotices; }
+    // The set-up dialog while it is open, else null.
+    SyncDialog* syncDialog() const { return m_syncDialog; }
 
 signals:
     // After every change saved from this window.
@@ -85,6 +103,9 @@ private:
     enum Column { NameColumn, KindColumn, DateColumn, NextColumn, LunarColumn, LeftColumn, ColumnCount };
 
     void createList();
+    void createSync();
+    void showSyncState(const QString& status);
+    void showSyncProgress(int done, int total);
     QWidget* createHolidays();
     QWidget* createExport();
     // The file changed, here or elsewhere: read again while shown, after
@@ -131,6 +152,12 @@ private:
     QCheckBox* m_monthly = nullptr;
     QPushButton* m_export = nullptr;
     EventEditor* m_editor = nullptr;
+    SyncService* m_sync = nullptr;
+    QPushButton* m_syncButton = nullptr;
+    QLabel* m_syncStatus = nullptr;
+    QProgressBar* m_syncProgress = nullptr;
+    QLabel* m_syncNotices = nullptr;
+    SyncDialog* m_syncDialog = nullptr;
     std::string m_toldNotices;       // the reading's problems as last told
     bool m_busy = false;             // reading or changing: a message box then must not start another read
     bool m_changedMeanwhile = false; // the file changed while busy: read again after

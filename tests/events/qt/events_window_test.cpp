@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -34,6 +35,9 @@
 #include "support/modal.h"
 #include "support/qstring_print.h"
 #include "support/temp_folder.h"
+#include "sync/qt/fakes/fake_sync_backend.h"
+#include "sync/qt/sync_dialog.h"
+#include "sync/qt/sync_service.h"
 
 using namespace lumo;
 using lumo::test::slurp;
@@ -721,4 +725,137 @@ TEST_F(Window, Pictures)
     window->editButton()->click();
     ASSERT_NE(window->editor(), nullptr);
     shot(window->editor(), "events_editor");
+}
+
+namespace {
+
+// The window with a sync set up, its backend a fake.
+struct SyncedWindow : Window {
+    std::shared_ptr<FakeSyncState> fake = std::make_shared<FakeSyncState>();
+    std::optional<SyncService> service;
+
+    SyncedWindow()
+    {
+        service.emplace(fakeBackend(fake), clock);
+        window->setSyncService(&*service);
+    }
+    ~SyncedWindow() override
+    {
+        fake->open();
+        window.reset(); // before the service it listens to
+        service.reset();
+    }
+    bool settled()
+    {
+        return waitUntil([&] { return !service->isRunning() && fake->inside() == 0; });
+    }
+};
+
+} // namespace
+
+TEST_F(Window, WithoutASyncServiceThereIsNoSyncButtonOrStatus)
+{
+    window->present();
+    EXPECT_FALSE(window->syncButton()->isVisibleTo(&*window));
+    EXPECT_FALSE(window->syncStatus()->isVisibleTo(&*window));
+    EXPECT_FALSE(window->syncProgress()->isVisibleTo(&*window));
+}
+
+TEST_F(SyncedWindow, TheStatusLineFollowsTheSyncAndTheProgressShowsOnlyForALongOne)
+{
+    fake->setUp = false;
+    window->present();
+    service->start();
+    EXPECT_TRUE(window->syncButton()->isVisibleTo(&*window));
+    EXPECT_FALSE(window->syncStatus()->isVisibleTo(&*window)); // nothing set up
+
+    fake->setUp = true;
+    fake->close();
+    service->setupChanged();
+    ASSERT_TRUE(waitUntil([&] { return fake->inside() == 1; }));
+    EXPECT_TRUE(window->syncStatus()->isVisibleTo(&*window));
+    EXPECT_EQ(window->syncStatus()->text(), u"Đang đồng bộ…"_qs);
+    struct Step {
+        int done, total;
+        bool shown;
+    };
+    for (const Step step : {Step{0, 50, false}, Step{10, 2400, true}, Step{2400, 2400, true}, Step{3, 7, false}}) {
+        emit service->progress(step.done, step.total);
+        EXPECT_EQ(window->syncProgress()->isVisibleTo(&*window), step.shown) << step.done << "/" << step.total;
+    }
+    emit service->progress(10, 2400);
+    SyncReport report;
+    report.inStep = true;
+    report.notices = {"“Giỗ ông nội” được sửa ở cả hai máy: giữ bản sửa sau"};
+    fake->reports.push_back(report);
+    fake->open();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(window->syncStatus()->text(), u"Đã đồng bộ lúc 07:04"_qs);
+    EXPECT_FALSE(window->syncProgress()->isVisibleTo(&*window));
+    EXPECT_TRUE(window->syncNotices()->isVisibleTo(&*window));
+    EXPECT_EQ(window->syncNotices()->text(), u"“Giỗ ông nội” được sửa ở cả hai máy: giữ bản sửa sau"_qs);
+}
+
+TEST_F(SyncedWindow, EveryChangeOfTheListSeenHereAsksForASyncAndATakenChangeIsShown)
+{
+    window->present();
+    service->start();
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(service->gatherTimer().isActive());
+    // Read again unchanged (a return to the window): nothing to send.
+    window->reload();
+    EXPECT_FALSE(service->gatherTimer().isActive());
+
+    // Changed by another program, then here.
+    addToFile(kGioOng);
+    window->reload();
+    EXPECT_TRUE(service->gatherTimer().isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(fake->read(&FakeSyncState::syncs), 2, 5000);
+    ASSERT_TRUE(settled());
+    choose(0);
+    answerBox([&] { window->removeButton()->click(); }, kYes);
+    EXPECT_TRUE(onDisk().events.empty());
+    EXPECT_TRUE(service->gatherTimer().isActive());
+
+    // A sync took an event in: the list shows it at once.
+    addToFile(kLan);
+    emit service->listChanged();
+    ASSERT_EQ(window->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(row(0).front(), u"Sinh nhật Lan"_qs);
+}
+
+TEST_F(SyncedWindow, TheSyncButtonOpensOneSetUpDialogOwnedByTheWindow)
+{
+    window->present();
+    window->syncButton()->click();
+    SyncDialog* dialog = window->syncDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parentWidget(), &*window);
+    EXPECT_EQ(dialog->windowTitle(), u"Đồng bộ với lịch CalDAV — Lịch Lumo"_qs);
+    EXPECT_TRUE(dialog->isVisible());
+    window->openSyncDialog();
+    EXPECT_EQ(window->syncDialog(), dialog);
+    dialog->reject();
+    EXPECT_TRUE(waitUntil([&] { return window->syncDialog() == nullptr; }));
+}
+
+TEST_F(SyncedWindow, TheSyncButtonIsInTabOrderBeforeClose)
+{
+    window->present();
+    QWidget* next = window->exportButton()->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, window->syncButton());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->syncButton())->text(QAccessible::Name), u"Đồng bộ…"_qs);
+}
+
+TEST_F(SyncedWindow, PicturesWithTheSync)
+{
+    QDir().mkpath(QStringLiteral(LICHLUMO_SHOT_DIR));
+    addToFile(kGioOng);
+    addToFile(kLan);
+    window->present();
+    service->start();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(window->grab().save(QStringLiteral(LICHLUMO_SHOT_DIR "/events_window_synced.png")));
 }
