@@ -67,9 +67,9 @@ std::string seeHelp(std::string_view command)
 
 // Splits the words after the command into flags and arguments.
 CommandInput inputOf(const Command& command, std::span<const std::string> words, const CommandStreams& streams,
-                     DateValue today)
+                     DateValue today, const SyncServices* sync)
 {
-    CommandInput input{{}, {}, streams.in, streams.out, streams.err, today};
+    CommandInput input{{}, {}, streams.in, streams.out, streams.err, today, sync};
     if (command.readsOwnOptions) {
         input.words.assign(words.begin(), words.end());
         return input;
@@ -113,7 +113,7 @@ void printCommandHelp(std::ostream& out, const Command& command)
 }
 
 int runCommandLine(std::span<const std::string> args, const CommandStreams& streams, DateValue today,
-                   std::span<const Command> commands)
+                   std::span<const Command> commands, const SyncServices* sync)
 {
     try {
         if (!args.empty() && isHelpWord(args[0])) {
@@ -122,14 +122,14 @@ int runCommandLine(std::span<const std::string> args, const CommandStreams& stre
             printToolHelp(streams.out, commands);
         } else if (args.empty()) {
             const std::string day[] = {"day", today.isoDate()};
-            return runCommandLine(day, streams, today, commands);
+            return runCommandLine(day, streams, today, commands, sync);
         } else {
             const Command& command = commandNamed(args[0], commands);
             const std::span<const std::string> words = args.subspan(1);
             if (words.size() == 1 && isHelpWord(words[0]))
                 printCommandHelp(streams.out, command);
             else
-                command.run(inputOf(command, words, streams, today));
+                command.run(inputOf(command, words, streams, today, sync));
         }
     } catch (const UsageError& e) {
         streams.err << "lichlumo-cli: " << e.message << '\n';
@@ -137,6 +137,9 @@ int runCommandLine(std::span<const std::string> args, const CommandStreams& stre
     } catch (const NothingFound& e) {
         streams.err << "lichlumo-cli: " << e.message << '\n';
         return kNothingFoundStatus;
+    } catch (const SyncFailure& e) {
+        streams.err << "lichlumo-cli: " << e.message << '\n';
+        return static_cast<int>(e.status);
     } catch (const FileError& e) {
         streams.err << "lichlumo-cli: " << fileErrorMessage(e) << '\n';
         return kWriteFailedStatus;
