@@ -40,7 +40,8 @@ void printColumns(std::ostream& out, std::string_view left, std::string_view rig
 
 void printToolHelp(std::ostream& out, std::span<const Command> commands)
 {
-    out << "lichlumo-cli: Lịch Lumo trên dòng lệnh: âm lịch 1900–2199, lịch vạn niên của ngày, ngày giỗ và sự kiện.\n\n"
+    out << "lichlumo-cli: Lịch Lumo trên dòng lệnh: âm lịch 1900–2199, lịch vạn niên của ngày, ngày giỗ và sự kiện,\n"
+           "đồng bộ sự kiện với lịch CalDAV.\n\n"
            "Cách dùng:\n";
     std::size_t width = std::string_view("lichlumo-cli LỆNH --help").size();
     for (const Command& c : commands)
@@ -57,7 +58,8 @@ void printToolHelp(std::ostream& out, std::span<const Command> commands)
            "Một từ bắt đầu bằng - là tùy chọn, trừ số âm; sau -- mọi từ là đối số.\n"
            "Trạng thái thoát: 0 khi thành công, 1 khi không đọc ghi được tệp hay một lệnh tìm kiếm\n"
            "không tìm thấy gì, 2 khi yêu cầu hay dữ liệu vào sai (kèm một dòng báo lỗi), 3 khi danh sách\n"
-           "sự kiện có mục không đọc được: kết quả chỉ có các mục đọc được.\n";
+           "sự kiện có mục không đọc được: kết quả chỉ có các mục đọc được; từ 4 đến 10 khi lệnh sync\n"
+           "dừng giữa chừng (xem lichlumo-cli sync --help).\n";
 }
 
 std::string seeHelp(std::string_view command)

@@ -65,8 +65,8 @@ constexpr std::string_view kDetails =
 void runSyncCommand(const CommandInput& input);
 
 constexpr Command kSync = {"sync",
-                           "[setup URL --user TÊN ... | status [--json] | off]",
-                           "Đồng bộ sự kiện với lịch CalDAV: ngay (sync), thiết lập (setup), xem (status), tắt (off)",
+                           "[setup URL ... | status | off]",
+                           "Đồng bộ sự kiện với lịch CalDAV: ngay, thiết lập (setup), xem (status), tắt (off)",
                            kDetails,
                            {},
                            runSyncCommand,
