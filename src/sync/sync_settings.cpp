@@ -8,7 +8,7 @@
 namespace lumo {
 namespace {
 
-constexpr std::string_view kSettingsVersion = "lichlumo-sync 1";
+constexpr std::string_view kSettingsVersion = "lichlumo-sync-settings 1";
 constexpr std::string_view kLastVersion = "lichlumo-sync-last 1";
 
 // Backslashes, line breaks and tabs are escaped, and a blank at either end

@@ -542,7 +542,7 @@ TEST_F(SyncCli, SyncStatuses)
     const Case cases[] = {
         {"not set up", [this] { std::filesystem::remove(file("sync.txt")); }, 4,
          "chưa thiết lập đồng bộ; hãy chạy lichlumo-cli sync setup URL --user TÊN"},
-        {"broken settings", [this] { putFile("sync.txt", "lichlumo-sync 1\nserver = x\n"); }, 4,
+        {"broken settings", [this] { putFile("sync.txt", "lichlumo-sync-settings 1\nserver = x\n"); }, 4,
          "sync.txt hỏng (thiếu user); hãy thiết lập lại"},
         {"no password", [this] { secretService.kept.clear(); }, 5,
          "không có mật khẩu đã cất cho 'an' tại 'https://cloud.example.org'"},
@@ -624,7 +624,7 @@ TEST_F(SyncCli, Status)
     EXPECT_NE(run({"sync", "status"}).out.find("2025-12-13 18:20, chưa khớp: 'Máy chủ gặp lỗi; sẽ thử lại sau'"),
               std::string::npos);
 
-    putFile("sync.txt", "lichlumo-sync 1\n");
+    putFile("sync.txt", "lichlumo-sync-settings 1\n");
     o = run({"sync", "status"});
     EXPECT_NE(o.out.find("sync.txt hỏng (thiếu server)"), std::string::npos) << o.out;
 }

@@ -22,7 +22,7 @@ SyncSettings sample()
             "Lịch Lumo – Gia đình",      false, ""};
 }
 
-constexpr std::string_view kSampleFile = "lichlumo-sync 1\n"
+constexpr std::string_view kSampleFile = "lichlumo-sync-settings 1\n"
                                          "server = https://cloud.example.org\n"
                                          "user = an\n"
                                          "calendar = https://cloud.example.org/remote.php/dav/calendars/an/gia-dinh/\n"
@@ -49,20 +49,23 @@ TEST(SyncSettings, ReadsByHandEditedFiles)
     const Case cases[] = {
         {s, sample(), ""},
         {"\xEF\xBB\xBF# comment\n\n" + s + "colour = #ff0000\n", sample(), ""},
-        {"lichlumo-sync 1\r\nserver = https://cloud.example.org\r\nuser=an\r\n"
+        {"lichlumo-sync-settings 1\r\nserver = https://cloud.example.org\r\nuser=an\r\n"
          "calendar   =   https://cloud.example.org/remote.php/dav/calendars/an/gia-dinh/  \r\n"
          "calendar-name = Lịch Lumo – Gia đình\r\n",
          sample(), ""},
         {s + "password-in-file = yes\naccepted-certificate = AB:CD\n", inFile, ""},
-        {"lichlumo-sync 1\nserver = https://cloud.example.org\nuser = \\sa\\\\n\\tb\\s\n"
+        {"lichlumo-sync-settings 1\nserver = https://cloud.example.org\nuser = \\sa\\\\n\\tb\\s\n"
          "calendar = https://cloud.example.org/remote.php/dav/calendars/an/gia-dinh/\n",
          escaped, ""},
-        {"", std::nullopt, "thiếu dòng lichlumo-sync 1"},
-        {"lichlumo-sync 2\n" + s.substr(16), std::nullopt, "dòng 1: dòng đầu phải là lichlumo-sync 1"},
+        {"", std::nullopt, "thiếu dòng lichlumo-sync-settings 1"},
+        {"lichlumo-sync-settings 2\n" + s.substr(25), std::nullopt,
+         "dòng 1: dòng đầu phải là lichlumo-sync-settings 1"},
         {"server = x\n" + s, std::nullopt, "dòng 1"},
+        // The engine's state file, beside it, is no settings file.
+        {"lichlumo-sync 1\n" + s.substr(25), std::nullopt, "dòng 1: dòng đầu phải là lichlumo-sync-settings 1"},
         {s + "user = binh\n", std::nullopt, "dòng 6: khóa user đã có"},
-        {"lichlumo-sync 1\nserver = https://x/\nuser = an\n", std::nullopt, "thiếu calendar"},
-        {"lichlumo-sync 1\nserver =\nuser = an\ncalendar = https://x/c/\n", std::nullopt, "thiếu server"},
+        {"lichlumo-sync-settings 1\nserver = https://x/\nuser = an\n", std::nullopt, "thiếu calendar"},
+        {"lichlumo-sync-settings 1\nserver =\nuser = an\ncalendar = https://x/c/\n", std::nullopt, "thiếu server"},
         {s + "password-in-file = maybe\n", std::nullopt, "password-in-file chỉ có yes hoặc no"},
         {s + "note = a\\qb\n", std::nullopt, "dòng 6: sau dấu \\"},
         {s + "note = a\x01z\n", std::nullopt, "dòng 6: có ký tự điều khiển"},
