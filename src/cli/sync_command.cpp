@@ -12,14 +12,12 @@
 #include "cli/sync_services.h"
 #include "sync/sync_problem.h"
 #include "sync/sync_settings.h"
+#include "sync/sync_state.h"
 
 namespace lumo::cli {
 namespace {
 
 constexpr std::string_view kFamilyCalendar = "Lịch Lumo – Gia đình";
-// The engine's record of what it last saw on the server; it belongs to one
-// calendar, so another calendar starts without it.
-constexpr std::string_view kStateFile = "/sync-state.txt";
 constexpr std::string_view kSetupForm = "lichlumo-cli sync setup URL --user TÊN";
 
 constexpr std::string_view kDetails =
@@ -155,11 +153,6 @@ std::string passwordStoreText(const PasswordStoreError& error)
     case PasswordStoreErrorKind::Failed: break;
     }
     return "kho mật khẩu báo lỗi: " + quotedWord(error.what());
-}
-
-std::string stateFilePath(const std::string& folder)
-{
-    return folder + std::string(kStateFile);
 }
 
 void warnUnsynced(const CommandInput& input, const std::optional<FileError>& unsynced, const std::string& path)
@@ -341,7 +334,8 @@ void setup(const CommandInput& input, std::span<const std::string> words)
     }
 
     if (!old.value || old.value->calendarUrl != settings.calendarUrl) {
-        services.files.remove(stateFilePath(services.folder));
+        // The engine's record of the server belongs to one calendar.
+        removeSyncState(services.files, services.folder);
         services.files.remove(syncLastResultPath(services.folder));
     }
     warnUnsynced(input, saveSyncSettings(services.files, services.folder, settings), syncSettingsPath(services.folder));
@@ -510,7 +504,7 @@ void off(const CommandInput& input, std::span<const std::string> words)
         }
     }
     // The settings go last: a stop midway leaves a sync that `off` ends again.
-    services.files.remove(stateFilePath(services.folder));
+    removeSyncState(services.files, services.folder);
     services.files.remove(syncLastResultPath(services.folder));
     services.files.remove(syncSettingsPath(services.folder));
     if (!reading.value && reading.problem.empty()) {
