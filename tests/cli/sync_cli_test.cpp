@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_run.h"
 #include "cli/command_line.h"
 #include "cli/sync_services.h"
 #include "cli/tool_commands.h"
@@ -692,4 +693,38 @@ TEST_F(SyncCli, WrongRequests)
     EXPECT_EQ(cli::runCommandLine(std::vector<std::string>{"sync"}, {in, out, err}, DateValue::fromYmd(2025, 1, 1),
                                   cli::toolCommands()),
               2);
+}
+
+// The tool itself, with its real services, as far as it goes without a
+// server, a password store or a terminal: only the loopback address is
+// asked, and nothing reaches a password store.
+TEST(SyncTool, AnswersWithoutAServer)
+{
+    TempFolder home;
+    const std::vector<std::string> environment = {"XDG_DATA_HOME=" + home.path()};
+    const auto run = [&](const std::vector<std::string>& args, const std::string& input = "") {
+        return lumo::test::runCli(args, input, environment);
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string shown;
+    } cases[] = {
+        {{"sync"}, "", 4, "chưa thiết lập đồng bộ"},
+        {{"sync", "status"}, "", 0, "Đồng bộ: chưa thiết lập"},
+        {{"sync", "off"}, "", 0, "không có gì để tắt"},
+        {{"sync", "setup", "http://127.0.0.1:1/", "--user", "an"}, "pw\n", 2, "với --password-stdin"},
+        {{"sync", "setup", "http://127.0.0.1:1/", "--user", "an", "--password-stdin"},
+         "pw\n",
+         6,
+         "Không kết nối được máy chủ"},
+        {{"sync", "setup", "http://192.0.2.1/", "--user", "an", "--password-stdin"}, "pw\n", 2, "https://"},
+    };
+    for (const auto& c : cases) {
+        const lumo::test::CliRun r = run(c.args, c.input);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE((r.out + r.err).find(c.shown), std::string::npos) << r.out << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "/lichlumo/sync.txt"));
 }
