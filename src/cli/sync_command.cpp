@@ -511,8 +511,9 @@ void off(const CommandInput& input, std::span<const std::string> words)
         input.out << "Đồng bộ chưa được thiết lập; không có gì để tắt.\n";
         return;
     }
-    input.out << "Đã tắt đồng bộ: đã xóa cài đặt và trạng thái đồng bộ"
-              << (reading.value && !passwordProblem ? " và mật khẩu đã cất" : "")
+    input.out << (reading.value && !passwordProblem
+                      ? "Đã tắt đồng bộ: đã xóa cài đặt, trạng thái đồng bộ và mật khẩu đã cất"
+                      : "Đã tắt đồng bộ: đã xóa cài đặt và trạng thái đồng bộ")
               << ". Lịch trên máy chủ vẫn giữ các sự kiện đã có; danh sách sự kiện ở máy này không đổi.\n";
     if (passwordProblem)
         throw SyncFailure{SyncStatus::NoPassword, "không xóa được mật khẩu đã cất: " + *passwordProblem};

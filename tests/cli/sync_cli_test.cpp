@@ -642,7 +642,8 @@ TEST_F(SyncCli, Off)
 
     Outcome o = run({"sync", "off"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_NE(o.out.find("Lịch trên máy chủ vẫn giữ các sự kiện đã có"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out, "Đã tắt đồng bộ: đã xóa cài đặt, trạng thái đồng bộ và mật khẩu đã cất. Lịch trên máy chủ vẫn "
+                     "giữ các sự kiện đã có; danh sách sự kiện ở máy này không đổi.\n");
     for (const std::string_view name : {"sync.txt", "sync-state.txt", "sync-last.txt"})
         EXPECT_FALSE(exists(name)) << name;
     EXPECT_TRUE(exists("events.txt"));
@@ -659,6 +660,7 @@ TEST_F(SyncCli, Off)
     o = run({"sync", "off"});
     EXPECT_EQ(o.status, 5);
     EXPECT_EQ(o.err, "lichlumo-cli: không xóa được mật khẩu đã cất: kho mật khẩu vẫn khóa\n");
+    EXPECT_TRUE(o.out.starts_with("Đã tắt đồng bộ: đã xóa cài đặt và trạng thái đồng bộ. ")) << o.out;
     EXPECT_FALSE(exists("sync.txt"));
 }
 
