@@ -345,8 +345,10 @@ void setup(const CommandInput& input, std::span<const std::string> words)
         try {
             services.passwordStore(old.value->passwordInFile)->remove(old.value->server, old.value->user);
         } catch (const PasswordStoreError& e) {
-            input.err << "lichlumo-cli: không xóa được mật khẩu cũ của " << quotedWord(old.value->user) << ": "
-                      << passwordStoreText(e) << '\n';
+            // Where no Secret Service runs, it keeps nothing to remove.
+            if (e.kind() != PasswordStoreErrorKind::NoService)
+                input.err << "lichlumo-cli: không xóa được mật khẩu cũ của " << quotedWord(old.value->user) << ": "
+                          << passwordStoreText(e) << '\n';
         }
     }
     input.out << "Đã thiết lập đồng bộ. Đồng bộ ngay: lichlumo-cli sync\n";

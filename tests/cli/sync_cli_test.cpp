@@ -504,6 +504,17 @@ TEST_F(SyncCli, SetupAgain)
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(secretService.kept,
               (std::map<std::pair<std::string, std::string>, std::string>{{{std::string(kServer), "binh"}, "khác"}}));
+
+    // The Secret Service gone, the password moves to the file without a
+    // word about the one it can no longer reach.
+    secretService.failure = PasswordStoreErrorKind::NoService;
+    const Outcome moved =
+        run({"sync", "setup", std::string(kServer), "--user", "binh", "--password-stdin", "--store-password-in-file"},
+            "khác\n");
+    EXPECT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(moved.err, "");
+    EXPECT_EQ(fileStore.kept.size(), 1u);
+    EXPECT_TRUE(settings()->passwordInFile);
 }
 
 // One sync: the stored password reaches the transport, the engine runs on
