@@ -5,6 +5,7 @@
 #include <ctime>
 #include <istream>
 #include <ostream>
+#include <set>
 
 #include "cli/command_args.h"
 #include "cli/command_line.h"
@@ -45,7 +46,8 @@ constexpr std::string_view kDetails =
     "                     cất mật khẩu trong một tệp chỉ bạn đọc được\n"
     "    --accept-certificate DẤU_VÂN_TAY  tin chứng chỉ tự ký có dấu vân tay SHA-256 ấy\n"
     "                     (lệnh in ra dấu vân tay khi gặp chứng chỉ không được tin cậy)\n"
-    "  status             đã thiết lập chưa, máy chủ, người dùng, lịch, lần đồng bộ gần nhất\n"
+    "  status             đã thiết lập chưa, máy chủ, người dùng, lịch, lần đồng bộ gần nhất,\n"
+    "                     số sự kiện đã thêm, sửa, xóa ở máy này mà chưa đồng bộ\n"
     "    --json           các điều ấy trên một dòng JSON\n"
     "  off                tắt đồng bộ: xóa cài đặt, trạng thái đồng bộ và mật khẩu đã cất;\n"
     "                     lịch trên máy chủ và danh sách ở máy này vẫn giữ nguyên\n"
@@ -434,6 +436,26 @@ std::string localTimeText(std::int64_t seconds)
     return text;
 }
 
+// The events added, changed or removed here since the last sync, counted
+// as the engine tells them: unlike the definition both sides last held.
+// An entry that could not be read is not counted.
+long pendingChanges(const SyncServices& services)
+{
+    const SyncState state = loadSyncState(services.files, services.folder);
+    const EventsFile file = EventStore(services.files, services.folder).load().file;
+    std::set<std::string> unread;
+    for (const UnreadEntry& entry : file.unread)
+        unread.insert(entry.id);
+    long count = 0;
+    for (const Event& event : file.events) {
+        const auto base = state.bases.find(event.id);
+        count += !unread.contains(event.id) && (base == state.bases.end() || base->second.event != event);
+    }
+    for (const auto& [id, base] : state.bases)
+        count += !unread.contains(id) && !findEvent(file, id);
+    return count;
+}
+
 void status(const CommandInput& input, std::span<const std::string> words)
 {
     static constexpr OptionForm kOptions[] = {{"--json", 0}};
@@ -459,6 +481,7 @@ void status(const CommandInput& input, std::span<const std::string> words)
             o.text("passwordStore", s->passwordInFile ? "file" : "secret-service");
             s->acceptedCertificate.empty() ? o.null("acceptedCertificate")
                                            : o.text("acceptedCertificate", s->acceptedCertificate);
+            o.number("pendingChanges", pendingChanges(services));
         }
         if (!reading.problem.empty())
             o.text("settingsProblem", reading.problem);
@@ -477,6 +500,7 @@ void status(const CommandInput& input, std::span<const std::string> words)
         else
             out += localTimeText(last->time) +
                    (last->inStep ? std::string(", đã khớp\n") : ", chưa khớp: " + quotedWord(last->problem) + "\n");
+        out += "Thay đổi ở máy này chưa đồng bộ: " + std::to_string(pendingChanges(services)) + " sự kiện\n";
     } else if (!reading.problem.empty()) {
         out += "Đồng bộ: tệp cài đặt " + syncSettingsPath(services.folder) + " hỏng (" + reading.problem +
                "); hãy thiết lập lại: " + std::string(kSetupForm) + "\n";

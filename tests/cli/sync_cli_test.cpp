@@ -16,10 +16,12 @@
 #include "cli/command_line.h"
 #include "cli/sync_services.h"
 #include "cli/tool_commands.h"
+#include "events/events_file.h"
 #include "platform/posix_file_system.h"
 #include "support/temp_folder.h"
 #include "sync/sync_problem.h"
 #include "sync/sync_settings.h"
+#include "sync/sync_state.h"
 
 using namespace lumo;
 
@@ -619,7 +621,9 @@ TEST_F(SyncCli, Status)
     setUp();
     o = run({"sync", "status"});
     EXPECT_EQ(o.out, "Đồng bộ: bật\nMáy chủ: 'https://cloud.example.org'\nNgười dùng: 'an'\nLịch: 'Nhà' ('" +
-                         slug("Nhà") + "')\nMật khẩu: trong Secret Service\nLần đồng bộ gần nhất: chưa có\n");
+                         slug("Nhà") +
+                         "')\nMật khẩu: trong Secret Service\nLần đồng bộ gần nhất: chưa có\n"
+                         "Thay đổi ở máy này chưa đồng bộ: 0 sự kiện\n");
 
     ASSERT_EQ(run({"sync"}).status, 0);
     o = run({"sync", "status"});
@@ -631,7 +635,7 @@ TEST_F(SyncCli, Status)
     EXPECT_EQ(o.out, "{\"setUp\":true,\"server\":\"https://cloud.example.org\",\"user\":\"an\",\"calendar\":\"Nhà\","
                      "\"calendarUrl\":\"" +
                          slug("Nhà") +
-                         "\",\"passwordStore\":\"secret-service\",\"acceptedCertificate\":null,"
+                         "\",\"passwordStore\":\"secret-service\",\"acceptedCertificate\":null,\"pendingChanges\":0,"
                          "\"lastSync\":1765650000,\"inStep\":false,\"problem\":\"Máy chủ gặp lỗi; sẽ thử lại sau\"}\n");
     EXPECT_NE(run({"sync", "status"}).out.find("2025-12-13 18:20, chưa khớp: 'Máy chủ gặp lỗi; sẽ thử lại sau'"),
               std::string::npos);
@@ -639,6 +643,29 @@ TEST_F(SyncCli, Status)
     putFile("sync.txt", "lichlumo-sync-settings 1\n");
     o = run({"sync", "status"});
     EXPECT_NE(o.out.find("sync.txt hỏng (thiếu server)"), std::string::npos) << o.out;
+}
+
+// The changes made here since the last sync: events added, changed or
+// removed against the definitions both sides last held; an entry that
+// could not be read is left out.
+TEST_F(SyncCli, StatusCountsChangesNotSyncedYet)
+{
+    setUp();
+    const Event kept{"0000000a", "Giỗ ông", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, {}},
+                     0,          ""};
+    Event changed{"0000000b", "Sinh nhật mẹ", EventKind::Birthday, {CalendarKind::Solar, 5, 6, false, {}}, 0, ""};
+    const Event added{"0000000c", "Ngày cưới", EventKind::Other, {CalendarKind::Solar, 1, 9, false, {}}, 0, ""};
+    SyncState state;
+    state.bases["0000000a"] = {kept, 1, 100};
+    state.bases["0000000b"] = {changed, 1, 100};
+    state.bases["0000000d"] = {added, 1, 100}; // removed here since
+    state.bases["0000000e"] = {added, 1, 100}; // here, but unreadable
+    changed.remindDays = 3;
+    putFile("events.txt", formatEventsFile({{kept, changed, added}, {}, {}}) + "[event 0000000e]\nname = x\n");
+    putFile("sync-state.txt", formatSyncState(state));
+
+    EXPECT_NE(run({"sync", "status"}).out.find("\nThay đổi ở máy này chưa đồng bộ: 3 sự kiện\n"), std::string::npos);
+    EXPECT_NE(run({"sync", "status", "--json"}).out.find("\"pendingChanges\":3,"), std::string::npos);
 }
 
 // Off removes what this computer keeps for the sync, the password too,
