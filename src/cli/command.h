@@ -29,6 +29,27 @@ struct NothingFound {
 // takes a part for the whole.
 struct PartialAnswer {};
 
+// Why a sync command stopped, as its exit status: what the user or a
+// script can do about it differs for each.
+enum class SyncStatus {
+    NotSetUp = 4,             // no sync.txt, or one that cannot be read
+    NoPassword = 5,           // no password kept, or its store cannot be used
+    Unreachable = 6,          // no answer: no connection, timed out
+    Refused = 7,              // the server refused the user or the password (401, 403)
+    ServerFault = 8,          // the calendar is gone, the server failed or answered wrongly
+    NotInStep = 9,            // any other reason the list and the calendar are not in step yet
+    UntrustedCertificate = 10 // the certificate is not trusted and not the one accepted
+};
+
+// A sync command that stopped short. The message is one Vietnamese line;
+// the tool prints it and exits with the status.
+struct SyncFailure {
+    SyncStatus status;
+    std::string message;
+};
+
+struct SyncServices;
+
 // A word of the user's in a message: in quotes, as well-formed UTF-8, with
 // control characters (a line feed would break the one-line message) shown
 // as U+FFFD.
@@ -44,6 +65,7 @@ struct CommandInput {
     std::ostream& out;
     std::ostream& err; // notes beside the answer, such as a file set aside
     DateValue today;
+    const SyncServices* sync = nullptr; // for the sync commands; none in a tool without them
 
     bool hasFlag(std::string_view flag) const { return std::ranges::find(flags, flag) != flags.end(); }
 };
@@ -56,7 +78,7 @@ struct Command {
     std::string_view summary;   // one line in the tool's help
     std::string_view details;   // the help after the form: more forms, then a blank line and the rest
     std::span<const std::string_view> flags;
-    void (*run)(const CommandInput&); // throws UsageError, NothingFound, PartialAnswer or FileError
+    void (*run)(const CommandInput&); // throws UsageError, NothingFound, PartialAnswer, SyncFailure or FileError
     // The command has sub-commands and options with values, and reads them
     // from its words itself (CommandArgs): `words` holds every word after
     // the command, and `flags` is empty.

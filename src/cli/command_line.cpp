@@ -40,7 +40,8 @@ void printColumns(std::ostream& out, std::string_view left, std::string_view rig
 
 void printToolHelp(std::ostream& out, std::span<const Command> commands)
 {
-    out << "lichlumo-cli: Lịch Lumo trên dòng lệnh: âm lịch 1900–2199, lịch vạn niên của ngày, ngày giỗ và sự kiện.\n\n"
+    out << "lichlumo-cli: Lịch Lumo trên dòng lệnh: âm lịch 1900–2199, lịch vạn niên của ngày, ngày giỗ và sự kiện,\n"
+           "đồng bộ sự kiện với lịch CalDAV.\n\n"
            "Cách dùng:\n";
     std::size_t width = std::string_view("lichlumo-cli LỆNH --help").size();
     for (const Command& c : commands)
@@ -57,7 +58,8 @@ void printToolHelp(std::ostream& out, std::span<const Command> commands)
            "Một từ bắt đầu bằng - là tùy chọn, trừ số âm; sau -- mọi từ là đối số.\n"
            "Trạng thái thoát: 0 khi thành công, 1 khi không đọc ghi được tệp hay một lệnh tìm kiếm\n"
            "không tìm thấy gì, 2 khi yêu cầu hay dữ liệu vào sai (kèm một dòng báo lỗi), 3 khi danh sách\n"
-           "sự kiện có mục không đọc được: kết quả chỉ có các mục đọc được.\n";
+           "sự kiện có mục không đọc được: kết quả chỉ có các mục đọc được; từ 4 đến 10 khi lệnh sync\n"
+           "dừng giữa chừng (xem lichlumo-cli sync --help).\n";
 }
 
 std::string seeHelp(std::string_view command)
@@ -67,9 +69,9 @@ std::string seeHelp(std::string_view command)
 
 // Splits the words after the command into flags and arguments.
 CommandInput inputOf(const Command& command, std::span<const std::string> words, const CommandStreams& streams,
-                     DateValue today)
+                     DateValue today, const SyncServices* sync)
 {
-    CommandInput input{{}, {}, streams.in, streams.out, streams.err, today};
+    CommandInput input{{}, {}, streams.in, streams.out, streams.err, today, sync};
     if (command.readsOwnOptions) {
         input.words.assign(words.begin(), words.end());
         return input;
@@ -113,7 +115,7 @@ void printCommandHelp(std::ostream& out, const Command& command)
 }
 
 int runCommandLine(std::span<const std::string> args, const CommandStreams& streams, DateValue today,
-                   std::span<const Command> commands)
+                   std::span<const Command> commands, const SyncServices* sync)
 {
     try {
         if (!args.empty() && isHelpWord(args[0])) {
@@ -122,14 +124,14 @@ int runCommandLine(std::span<const std::string> args, const CommandStreams& stre
             printToolHelp(streams.out, commands);
         } else if (args.empty()) {
             const std::string day[] = {"day", today.isoDate()};
-            return runCommandLine(day, streams, today, commands);
+            return runCommandLine(day, streams, today, commands, sync);
         } else {
             const Command& command = commandNamed(args[0], commands);
             const std::span<const std::string> words = args.subspan(1);
             if (words.size() == 1 && isHelpWord(words[0]))
                 printCommandHelp(streams.out, command);
             else
-                command.run(inputOf(command, words, streams, today));
+                command.run(inputOf(command, words, streams, today, sync));
         }
     } catch (const UsageError& e) {
         streams.err << "lichlumo-cli: " << e.message << '\n';
@@ -137,6 +139,9 @@ int runCommandLine(std::span<const std::string> args, const CommandStreams& stre
     } catch (const NothingFound& e) {
         streams.err << "lichlumo-cli: " << e.message << '\n';
         return kNothingFoundStatus;
+    } catch (const SyncFailure& e) {
+        streams.err << "lichlumo-cli: " << e.message << '\n';
+        return static_cast<int>(e.status);
     } catch (const FileError& e) {
         streams.err << "lichlumo-cli: " << fileErrorMessage(e) << '\n';
         return kWriteFailedStatus;

@@ -2,6 +2,7 @@
 
 #include "cli/almanac_commands.h"
 #include "cli/event_commands.h"
+#include "cli/sync_command.h"
 
 namespace lumo::cli {
 
@@ -10,6 +11,7 @@ std::vector<Command> toolCommands()
     std::vector<Command> commands;
     for (const std::span<const Command> group : {almanacCommands(), eventCommands()})
         commands.insert(commands.end(), group.begin(), group.end());
+    commands.push_back(syncCommand());
     return commands;
 }
 
