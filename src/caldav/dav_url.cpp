@@ -1,5 +1,7 @@
 #include "caldav/dav_url.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -120,14 +122,16 @@ std::string originOf(std::string_view url)
 
 bool isLoopbackHost(std::string_view host)
 {
-    if (host == "localhost" || host == "::1")
+    const bool localhost = std::ranges::equal(host, std::string_view("localhost"), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+    if (localhost || host == "[::1]" || host == "::1") {
         return true;
-    if (!host.starts_with("127."))
-        return false;
-    int dots = 0;
-    for (const char c : host)
-        dots += c == '.';
-    return dots == 3 && std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    }
+    // inet_pton takes only the dotted quad, not "127.1" or octal parts.
+    in_addr address{};
+    const std::string text(host);
+    return ::inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 bool isAllowedUrl(std::string_view url)

@@ -25,7 +25,8 @@ std::string normaliseAddress(std::string_view address);
 // "scheme://authority" of an absolute URL.
 std::string originOf(std::string_view url);
 
-// 127.0.0.0/8, ::1 and "localhost".
+// 127.0.0.0/8 as a dotted quad, ::1 (bracketed or not) and "localhost" in
+// any case; not "127.1" nor "localhost.".
 bool isLoopbackHost(std::string_view host);
 
 // Where a request may go: https anywhere, http only to the loopback address.

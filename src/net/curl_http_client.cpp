@@ -6,8 +6,8 @@
 #include <cctype>
 #include <optional>
 
+#include "caldav/dav_url.h"
 #include "net/certificate_check.h"
-#include "net/loopback_host.h"
 
 namespace lumo {
 

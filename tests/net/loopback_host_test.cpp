@@ -1,4 +1,4 @@
-#include "net/loopback_host.h"
+#include "caldav/dav_url.h"
 
 #include <gtest/gtest.h>
 
