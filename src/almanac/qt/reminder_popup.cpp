@@ -61,7 +61,7 @@ ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     setFixedSize(kWidth, height);
     const QImage picture = reminderPicture(QSize(kWidth, height));
     m_shape = QBitmap::fromImage(picture.createMaskFromColor(kKeyColor, Qt::MaskInColor));
-    m_picture = keyToTransparent(picture, kKeyColor);
+    m_picture = skinPicture(picture, kKeyColor);
     prepareSkinnedWindow(this);
 
     setAccessibleName(m_thongbao1a->text());

@@ -59,4 +59,14 @@ void prepareSkinnedWindow(QWidget* window)
         window->setAttribute(Qt::WA_TranslucentBackground);
 }
 
+bool windowsAreShaped()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QImage skinPicture(const QImage& picture, QRgb key, bool shaped)
+{
+    return shaped ? picture : keyToTransparent(picture, key);
+}
+
 } // namespace lumo

@@ -102,7 +102,7 @@ QWidget* makeSlot(QWidget* parent)
 
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener),
-      m_skin(keyToTransparent(art::skin(), kColourKey))
+      m_skin(skinPicture(art::skin(), kColourKey))
 {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleWindow);

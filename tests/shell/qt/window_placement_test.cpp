@@ -55,4 +55,23 @@ TEST(KeyToTransparent, ReadsEveryFormatWholePicture)
     }
 }
 
+// A shaped window paints its skin as drawn, sharing its pixels (the 1x
+// skin is the program's read-only data); any other gets the key made
+// transparent in a copy, the original untouched.
+TEST(SkinPicture, SharedWhereShapedTransparentElsewhere)
+{
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(QColor(kRed));
+    picture.setPixel(1, 1, qRgb(0, 128, 0));
+    const QImage shaped = skinPicture(picture, kRed, true);
+    EXPECT_EQ(shaped.constBits(), picture.constBits());
+    EXPECT_EQ(shaped.pixel(0, 0), kRed);
+
+    const QImage unshaped = skinPicture(picture, kRed, false);
+    EXPECT_NE(unshaped.constBits(), picture.constBits());
+    EXPECT_EQ(qAlpha(unshaped.pixel(0, 0)), 0);
+    EXPECT_EQ(unshaped.pixel(1, 1), qRgb(0, 128, 0));
+    EXPECT_EQ(picture.pixel(0, 0), kRed);
+}
+
 } // namespace
