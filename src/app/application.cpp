@@ -131,7 +131,7 @@ void Application::loadTray()
         m_noTray->panelCame();
     m_main->setHideToTaskBar(panel == TrayPanel::None);
     // By its installed name too, for panels that take the icon from the theme.
-    m_tray = std::make_unique<SysTray>(QIcon::fromTheme(QStringLiteral("lichlumo"), art::appIcon()), panel);
+    m_tray = std::make_unique<SysTray>(art::appIcon(), panel, QStringLiteral("lichlumo"));
     connect(m_tray.get(), &SysTray::showRequested, this, [this] { showMainWindow(true); });
     connect(m_tray.get(), &SysTray::tabRequested, this, &Application::selectTab);
     connect(m_tray.get(), &SysTray::releaseMemoryRequested, this, [this] { selectTab(5); });

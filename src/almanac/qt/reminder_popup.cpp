@@ -61,7 +61,7 @@ ReminderPopup::ReminderPopup(const ReminderTexts& texts, int lifetimeMs)
     setFixedSize(kWidth, height);
     const QImage picture = reminderPicture(QSize(kWidth, height));
     m_shape = QBitmap::fromImage(picture.createMaskFromColor(kKeyColor, Qt::MaskInColor));
-    m_picture = keyToTransparent(picture, kKeyColor);
+    m_picture = skinPicture(picture, kKeyColor);
     // Its picture is keyed in logical pixels at any scale: cut unless the
     // desktop cannot cut.
     prepareSkinnedWindow(this, desktopSkinEdge(1));

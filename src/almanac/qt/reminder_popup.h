@@ -52,7 +52,7 @@ private:
     // A line of `text` at `top`, which then moves under it; null for "".
     QLabel* addFamilyLine(const std::string& text, int& top);
 
-    QImage m_picture; // the magenta transparent
+    QImage m_picture; // the magenta transparent where windows are not shaped
     QBitmap m_shape;  // the magenta cut away, where windows have shapes
     QTimer m_timer;
     UniLabel* m_thongbao1a = nullptr;

@@ -18,14 +18,17 @@ class UniHookMenu;
 // StatusNotifierItem panel has no double click, so its activation (a plain
 // click there) asks for the window. Without a panel no icon is shown; the
 // icon is made when one comes, since Qt picks the icon's protocol as it
-// makes the icon.
+// makes the icon. A StatusNotifierItem panel draws the icon by its name in
+// the desktop's icon theme when the theme has it; an XEmbed tray draws the
+// picture given.
 class SysTray : public QObject {
     Q_OBJECT
 
 public:
     static constexpr const char* kTip = "Lich Lumo Ver 1.0";
 
-    SysTray(const QIcon& icon, TrayPanel panel, QObject* parent = nullptr);
+    // `themeName`: the icon's name in the icon theme; empty: none.
+    SysTray(const QIcon& icon, TrayPanel panel, const QString& themeName = {}, QObject* parent = nullptr);
     ~SysTray() override;
 
     void addIcon();
@@ -60,6 +63,7 @@ private:
     TrayPanel m_panel;
     TrayPanel m_iconPanel = TrayPanel::None; // the protocol the icon was made for
     QIcon m_image;
+    QString m_themeName;
     UniHookMenu* m_menu;
     QSystemTrayIcon* m_icon = nullptr; // made when wanted and a panel is there
     bool m_wanted = false;

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "platform/qt/x11_selection.h"
 
 namespace lumo {
@@ -47,17 +49,15 @@ bool onWayland()
 
 QImage keyToTransparent(const QImage& picture, QRgb key)
 {
-    // pixel() reads each format as it means (an RGB32 picture read raw from
-    // a file may carry any byte as its alpha).
-    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    result.setDevicePixelRatio(picture.devicePixelRatio());
+    // The conversion reads each format as it means (an RGB32 picture read
+    // raw from a file may carry any byte as its alpha, and comes out
+    // opaque). Opaque pixels are the same premultiplied, and no pixel with
+    // less alpha can equal the opaque key.
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb opaqueKey = key | 0xFF000000u;
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            line[x] = pixel == opaqueKey ? 0 : qPremultiply(pixel);
-        }
+        std::replace(line, line + result.width(), opaqueKey, QRgb{0});
     }
     return result;
 }
@@ -72,6 +72,16 @@ void prepareSkinnedWindow(QWidget* window, SkinEdge edge)
 {
     if (edge == SkinEdge::Blended)
         window->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool windowsAreShaped()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QImage skinPicture(const QImage& picture, QRgb key, bool shaped)
+{
+    return shaped ? picture : keyToTransparent(picture, key);
 }
 
 } // namespace lumo

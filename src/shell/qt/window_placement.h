@@ -41,4 +41,12 @@ SkinEdge desktopSkinEdge(double artScale);
 // behind.
 void prepareSkinnedWindow(QWidget* window, SkinEdge edge);
 
+// True on X11, where a mask cuts a window to its shape.
+bool windowsAreShaped();
+
+// What a skinned window paints of its keyed skin: on `shaped` windows the
+// picture itself (the mask cuts the key away: no copy, no pass over the
+// pixels), elsewhere keyToTransparent's copy.
+QImage skinPicture(const QImage& picture, QRgb key, bool shaped = windowsAreShaped());
+
 } // namespace lumo

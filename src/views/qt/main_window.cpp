@@ -104,7 +104,7 @@ QWidget* makeSlot(QWidget* parent)
 MainWindow::MainWindow(UrlOpener& urlOpener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_urlOpener(urlOpener),
       m_skinEdge(desktopSkinEdge(art::artScale(qApp->devicePixelRatio()))),
-      m_skin(m_skinEdge == SkinEdge::Blended ? art::alphaSkin() : keyToTransparent(art::skin(), kColourKey))
+      m_skin(m_skinEdge == SkinEdge::Blended ? art::alphaSkin() : skinPicture(art::skin(), kColourKey))
 {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleWindow);

@@ -1,8 +1,12 @@
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,51 @@ TEST(SysTrayClicks, TheIconComesWithTheFirstPanel)
     removed.removeIcon();
     removed.setPanel(TrayPanel::XEmbed);
     EXPECT_FALSE(removed.isIconShown()) << "a removed icon does not come back with a panel";
+}
+
+// The icon carries its theme name only to a StatusNotifierItem panel and
+// only when the theme has it; an XEmbed tray gets the picture as given.
+TEST(SysTrayIcon, NamedFromTheThemeOnlyForAStatusNotifierPanel)
+{
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QString folder = themes.path() + QStringLiteral("/lumotest/16x16/apps");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile index(themes.path() + QStringLiteral("/lumotest/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=lumotest\nDirectories=16x16/apps\n\n[16x16/apps]\nSize=16\nType=Fixed\n");
+    index.close();
+    QPixmap picture(16, 16);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/lichlumo.png")));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("lumotest"));
+
+    QPixmap own(16, 16);
+    own.fill(Qt::red);
+    struct Case {
+        TrayPanel panel;
+        const char* themeName;
+        const char* shownName; // empty: the picture given
+    };
+    const Case cases[] = {
+        {TrayPanel::StatusNotifier, "lichlumo", "lichlumo"},
+        {TrayPanel::StatusNotifier, "not-in-theme", ""},
+        {TrayPanel::StatusNotifier, "", ""},
+        {TrayPanel::XEmbed, "lichlumo", ""},
+    };
+    for (const Case& c : cases) {
+        SysTray tray(QIcon(own), c.panel, QString::fromLatin1(c.themeName));
+        tray.addIcon();
+        const QSystemTrayIcon* icon = tray.findChild<QSystemTrayIcon*>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->icon().name(), QString::fromLatin1(c.shownName)) << c.themeName;
+        EXPECT_FALSE(icon->icon().isNull()) << c.themeName;
+    }
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(theme);
 }
 
 namespace {

@@ -84,4 +84,37 @@ TEST(SkinnedWindow, ABlendedWindowKeepsOnePixelMoreRoundItsShape)
     }
 }
 
+// The 1x skin is RGB32 used raw from the program's data, whose fourth
+// byte means nothing: a key pixel is keyed and any other opaque, whatever
+// that byte holds.
+TEST(KeyToTransparent, IgnoresTheFourthByteOfRawRgb32)
+{
+    const quint32 raw[] = {0x00FF0000u, 0x7FFF0000u, 0x00008000u, 0x12345678u};
+    const QImage picture(reinterpret_cast<const uchar*>(raw), 4, 1, QImage::Format_RGB32);
+    const QImage result = keyToTransparent(picture, kRed);
+    EXPECT_EQ(result.pixel(0, 0), 0u);
+    EXPECT_EQ(result.pixel(1, 0), 0u);
+    EXPECT_EQ(result.pixel(2, 0), qRgb(0, 128, 0));
+    EXPECT_EQ(result.pixel(3, 0), qRgb(0x34, 0x56, 0x78));
+}
+
+// A shaped window paints its skin as drawn, sharing its pixels (the 1x
+// skin is the program's read-only data); any other gets the key made
+// transparent in a copy, the original untouched.
+TEST(SkinPicture, SharedWhereShapedTransparentElsewhere)
+{
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(QColor(kRed));
+    picture.setPixel(1, 1, qRgb(0, 128, 0));
+    const QImage shaped = skinPicture(picture, kRed, true);
+    EXPECT_EQ(shaped.constBits(), picture.constBits());
+    EXPECT_EQ(shaped.pixel(0, 0), kRed);
+
+    const QImage unshaped = skinPicture(picture, kRed, false);
+    EXPECT_NE(unshaped.constBits(), picture.constBits());
+    EXPECT_EQ(qAlpha(unshaped.pixel(0, 0)), 0);
+    EXPECT_EQ(unshaped.pixel(1, 1), qRgb(0, 128, 0));
+    EXPECT_EQ(picture.pixel(0, 0), kRed);
+}
+
 } // namespace
