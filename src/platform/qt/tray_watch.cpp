@@ -26,9 +26,10 @@ TrayWatch::TrayWatch(QObject* parent) : QObject(parent)
     }
     // qGuiApp would cast a plain QCoreApplication (the D-Bus tests') blindly.
     const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (const auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+    const auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // The offscreen platform answers as X11 with no connection.
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
         m_onX11 = true;
-        xcb_connection_t* c = x11->connection();
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> manager(
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 7, "MANAGER"), nullptr), &std::free);
         m_managerAtom = manager ? manager->atom : 0;
