@@ -34,6 +34,33 @@ namespace {
 constexpr const char* kServer = "https://lich.example.org";
 constexpr const char* kFingerprint = "AB:CD";
 
+// An environment variable set for the object's life, then put back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// Non-overlapping occurrences of `part` in `text`.
+std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // A password store in memory; with `failure`, every call fails so.
 struct MemoryStore {
     std::map<std::pair<std::string, std::string>, std::string> kept;
@@ -299,7 +326,7 @@ TEST(ApplicationSync, ServiceStartsWakesAndShowsInTheEventsWindow)
         SCOPED_TRACE(setUp ? "set up" : "not set up");
         const TempFolder lockFolder;
         const TempFolder data;
-        ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        const ScopedVariable dataHome("XDG_DATA_HOME", data.path());
         const auto state = std::make_shared<FakeSyncState>();
         state->setUp = setUp;
         FakeAppServices fakes;
@@ -326,7 +353,6 @@ TEST(ApplicationSync, ServiceStartsWakesAndShowsInTheEventsWindow)
         EXPECT_FALSE(app.eventsWindow()->syncButton()->isHidden());
         app.endSequence();
     }
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 // The program's own backend against radicale: set up as the dialog does,
@@ -337,9 +363,9 @@ TEST(ApplicationSync, RealBackendSyncsAnAddedEventToRadicale)
     const test::RadicaleServer server;
     const TempFolder lockFolder;
     const TempFolder data;
-    ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+    const ScopedVariable dataHome("XDG_DATA_HOME", data.path());
     // No Secret Service: the file store, as the user may choose.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + data.path() + "/no-bus").c_str(), 1);
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + data.path() + "/no-bus");
     const std::string folder = eventsFolder(data.path().c_str(), nullptr);
     const SyncBackend backend = windowSyncBackend(desktopSyncServices(folder));
 
@@ -373,15 +399,15 @@ TEST(ApplicationSync, RealBackendSyncsAnAddedEventToRadicale)
     EXPECT_TRUE(waitUntil(
         [&] { return (calendar = server.readCalendar(made.calendar->url)).find("aaaa0001") != std::string::npos; },
         60000));
-    EXPECT_NE(calendar.find("\"X-LICHLUMO-ID\": \"aaaa0001\""), std::string::npos);
+    // One resource a year from last year to ten years on, each carrying the event's id.
+    EXPECT_GE(countOf(calendar, "\"uid\""), 10U) << calendar;
+    EXPECT_EQ(countOf(calendar, "\"X-LICHLUMO-ID\": \"aaaa0001\""), countOf(calendar, "\"uid\""));
     EXPECT_NE(calendar.find("Giỗ ông nội"), std::string::npos);
     EXPECT_TRUE(waitUntil([&] {
         const std::optional<SyncLastResult> last = loadSyncLastResult(files, folder).value;
         return last && last->inStep;
     }));
     app.endSequence();
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace
