@@ -394,19 +394,20 @@ TEST(ApplicationSync, RealBackendSyncsAnAddedEventToRadicale)
             {"aaaa0001", "Giỗ ông nội", EventKind::DeathAnniversary, {CalendarKind::Lunar, 10, 3, false, 1990}, 3, ""});
         return true;
     });
-    std::string calendar;
-    // The window's watch of the file tells the service.
+    // The window's watch of the file tells the service, whose sync is
+    // recorded for `lichlumo-cli sync status`.
     EXPECT_TRUE(waitUntil(
-        [&] { return (calendar = server.readCalendar(made.calendar->url)).find("aaaa0001") != std::string::npos; },
-        60000));
+        [&] {
+            const std::optional<SyncLastResult> last = loadSyncLastResult(files, folder).value;
+            return last && last->inStep && last->sent == 1;
+        },
+        60000))
+        << sync.status().toStdString();
+    const std::string calendar = server.readCalendar(made.calendar->url);
     // One resource a year from last year to ten years on, each carrying the event's id.
     EXPECT_GE(countOf(calendar, "\"uid\""), 10U) << calendar;
     EXPECT_EQ(countOf(calendar, "\"X-LICHLUMO-ID\": \"aaaa0001\""), countOf(calendar, "\"uid\""));
     EXPECT_NE(calendar.find("Giỗ ông nội"), std::string::npos);
-    EXPECT_TRUE(waitUntil([&] {
-        const std::optional<SyncLastResult> last = loadSyncLastResult(files, folder).value;
-        return last && last->inStep;
-    }));
     app.endSequence();
 }
 
