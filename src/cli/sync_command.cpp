@@ -80,13 +80,13 @@ bool helped(const CommandArgs& args, const CommandInput& input)
     return args.wantsHelp();
 }
 
-const SyncServices& servicesOf(const CommandInput& input)
+const SyncAccountServices& servicesOf(const CommandInput& input)
 {
     if (!input.sync)
         throw UsageError{"bản lichlumo-cli này không có đồng bộ"};
-    if (input.sync->folder.empty())
+    if (input.sync->account.folder.empty())
         throw UsageError{"không biết lưu sự kiện ở đâu: hãy đặt biến môi trường HOME hoặc XDG_DATA_HOME"};
-    return *input.sync;
+    return input.sync->account;
 }
 
 // What stopped a call to the server, as the exit status and the one line.
@@ -121,22 +121,6 @@ SyncFailure failureOf(const lumo::SyncFailure& failure)
 {
     return failureOf(failure.kind, failure.failure, failure.certificateFingerprint,
                      syncProblemText(failure.kind, failure.failure, failure.detail));
-}
-
-// The shared set-up and runs over the command's services.
-SyncAccountServices accountOf(const SyncServices& services)
-{
-    return {.files = services.files,
-            .folder = services.folder,
-            .makeHttp = services.makeHttp,
-            .findCalendars = services.findCalendars,
-            .makeCalendar = services.makeCalendar,
-            .openCollection = services.openCollection,
-            .passwordStore = services.passwordStore,
-            .runSync = [run = services.runSync](
-                           FileSystem& files, EventStore& events, CalendarCollection& calendar, DateValue today,
-                           std::int64_t now, const SyncProgress&) { return run(files, events, calendar, today, now); },
-            .now = services.now};
 }
 
 void warnUnsynced(const CommandInput& input, const std::optional<FileError>& unsynced, const std::string& path)
@@ -183,7 +167,7 @@ std::string fingerprintArgument(const std::string& text)
     return out;
 }
 
-std::string passwordOf(const CommandInput& input, const SyncServices& services, bool fromStdin, const std::string& user)
+std::string passwordOf(const CommandInput& input, bool fromStdin, const std::string& user)
 {
     std::string password;
     if (fromStdin) {
@@ -192,7 +176,7 @@ std::string passwordOf(const CommandInput& input, const SyncServices& services, 
         if (password.ends_with('\r'))
             password.pop_back();
     } else {
-        std::optional<std::string> asked = services.askPassword("Mật khẩu của " + user + ": ");
+        std::optional<std::string> asked = input.sync->askPassword("Mật khẩu của " + user + ": ");
         if (!asked)
             throw UsageError{"cần mật khẩu: đầu vào chuẩn không phải terminal để hỏi; hãy cho mật khẩu qua đầu vào "
                              "chuẩn với --password-stdin"};
@@ -205,11 +189,10 @@ std::string passwordOf(const CommandInput& input, const SyncServices& services, 
 
 // Keeps the password in the Secret Service or, where none runs and the user
 // allowed it, in the file. Returns true for the file.
-bool keepPassword(const CommandInput& input, const SyncServices& services, const SyncSettings& settings,
+bool keepPassword(const CommandInput& input, const SyncAccountServices& services, const SyncSettings& settings,
                   const std::string& password, bool fileAllowed)
 {
-    const KeptPassword kept =
-        keepSyncPassword(accountOf(services), settings.server, settings.user, password, fileAllowed);
+    const KeptPassword kept = keepSyncPassword(services, settings.server, settings.user, password, fileAllowed);
     if (kept.error && kept.inFile)
         throw SyncFailure{SyncStatus::NoPassword, "không cất được mật khẩu vào tệp: " + passwordStoreText(*kept.error)};
     if (kept.error && kept.error->kind() == PasswordStoreErrorKind::NoService)
@@ -247,7 +230,7 @@ void setup(const CommandInput& input, std::span<const std::string> words)
         return;
     if (args.positionals().size() != 1 || !args.has("--user"))
         throw UsageError{"cần đúng dạng: " + std::string(kSetupForm) + " (xem lichlumo-cli sync --help)"};
-    const SyncServices& services = servicesOf(input);
+    const SyncAccountServices& services = servicesOf(input);
     SyncSettings settings;
     settings.server = nameArgument(args.positionals()[0], "URL");
     settings.user = nameArgument(args.values("--user")[0], "--user");
@@ -257,7 +240,7 @@ void setup(const CommandInput& input, std::span<const std::string> words)
         settings.acceptedCertificate = fingerprintArgument(args.values("--accept-certificate")[0]);
     else if (old.value && old.value->server == settings.server)
         settings.acceptedCertificate = old.value->acceptedCertificate;
-    const std::string password = passwordOf(input, services, args.has("--password-stdin"), settings.user);
+    const std::string password = passwordOf(input, args.has("--password-stdin"), settings.user);
 
     WatchedHttp http(services.makeHttp(settings.user, password, settings.acceptedCertificate));
     try {
@@ -285,7 +268,7 @@ void setup(const CommandInput& input, std::span<const std::string> words)
         throw failureOf(http.failureOf(e));
     }
 
-    const SetupWarnings warnings = saveSyncSetup(accountOf(services), settings, old.value);
+    const SetupWarnings warnings = saveSyncSetup(services, settings, old.value);
     warnUnsynced(input, warnings.unsynced, syncSettingsPath(services.folder));
     if (warnings.oldPassword)
         input.err << "lichlumo-cli: không xóa được mật khẩu cũ của " << quotedWord(old.value->user) << ": "
@@ -312,8 +295,8 @@ std::string summaryOf(const SyncReport& report)
 
 void syncNow(const CommandInput& input)
 {
-    const SyncServices& services = servicesOf(input);
-    const StoredSync run = syncWithStoredSettings(accountOf(services), input.today,
+    const SyncAccountServices& services = servicesOf(input);
+    const StoredSync run = syncWithStoredSettings(services, input.today,
                                                   "danh sách và lịch chưa khớp hết; hãy chạy lại lichlumo-cli sync");
     if (!run.settings.value)
         settingsOrFail(run.settings, services.folder);
@@ -353,7 +336,7 @@ std::string localTimeText(std::int64_t seconds)
 // The events added, changed or removed here since the last sync, counted
 // as the engine tells them: unlike the definition both sides last held.
 // An entry that could not be read is not counted.
-long pendingChanges(const SyncServices& services)
+long pendingChanges(const SyncAccountServices& services)
 {
     const SyncState state = loadSyncState(services.files, services.folder);
     const EventsFile file = EventStore(services.files, services.folder).load().file;
@@ -378,7 +361,7 @@ void status(const CommandInput& input, std::span<const std::string> words)
         return;
     if (!args.positionals().empty())
         throw UsageError{"sync status không nhận đối số " + quotedWord(args.positionals()[0])};
-    const SyncServices& services = servicesOf(input);
+    const SyncAccountServices& services = servicesOf(input);
     const SettingsReading<SyncSettings> reading = loadSyncSettings(services.files, services.folder);
     const SettingsReading<SyncLastResult> lastReading = loadSyncLastResult(services.files, services.folder);
     const std::optional<SyncLastResult>& last = lastReading.value;
@@ -433,7 +416,7 @@ void off(const CommandInput& input, std::span<const std::string> words)
         return;
     if (!args.positionals().empty())
         throw UsageError{"sync off không nhận đối số " + quotedWord(args.positionals()[0])};
-    const SyncTurnedOff done = turnSyncOff(accountOf(servicesOf(input)));
+    const SyncTurnedOff done = turnSyncOff(servicesOf(input));
     if (!done.wasSetUp && !done.settingsBroken) {
         input.out << "Đồng bộ chưa được thiết lập; không có gì để tắt.\n";
         return;
