@@ -25,6 +25,7 @@
 #include "shell/qt/sys_tray.h"
 #include "shell/qt/uni_msg_box.h"
 #include "shell/qt/window_placement.h"
+#include "sync/qt/sync_service.h"
 #include "views/qt/calendar_view.h"
 #include "views/qt/main_window.h"
 #include "views/qt/splash.h"
@@ -181,6 +182,7 @@ bool Application::start()
     // Midnight may have passed during the start-up.
     moveToday(m_todayWatch.today());
     QTimer::singleShot(0, this, &Application::checkNoTray);
+    startSync();
     if (m_settings.reminders)
         QTimer::singleShot(kRemindersAfterMs, this, &Application::startReminders);
     return true;
@@ -201,6 +203,26 @@ void Application::startReminders()
     });
     m_reminders->setBoxOwner(m_main.get());
     m_reminders->start(m_todayWatch);
+}
+
+// The first sync runs now, off the window's thread; without a set-up
+// nothing is armed.
+void Application::startSync()
+{
+    if (!m_services.sync)
+        return;
+    m_syncService = std::make_unique<SyncService>(*m_services.sync, m_services.tools.clock);
+    connect(&m_todayWatch, &TodayWatch::jumped, m_syncService.get(), &SyncService::woke);
+    connect(m_syncService.get(), &SyncService::listChanged, this, &Application::eventsChanged);
+    m_syncService->start();
+}
+
+void Application::eventsChanged()
+{
+    if (m_reminders)
+        m_reminders->checkSoon();
+    if (m_calendarViews)
+        m_calendarViews->refreshMarks();
 }
 
 void Application::moveToday(const QDate& today)
@@ -305,12 +327,8 @@ void Application::showEventsWindow()
         m_eventsWindow =
             std::make_unique<EventsWindow>(*m_eventStore, m_eventFiles, m_services.tools.clock, m_main.get());
         m_eventsWindow->setWindowIcon(art::windowIcon());
-        connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, [this] {
-            if (m_reminders)
-                m_reminders->checkSoon();
-            if (m_calendarViews)
-                m_calendarViews->refreshMarks();
-        });
+        connect(m_eventsWindow.get(), &EventsWindow::eventsChanged, this, &Application::eventsChanged);
+        m_eventsWindow->setSyncService(m_syncService.get());
     }
     m_eventsWindow->present();
 }

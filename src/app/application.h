@@ -15,6 +15,7 @@
 #include "platform/no_tray_notice.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/tray_panel.h"
+#include "sync/qt/sync_backend.h"
 #include "tools/tool_services.h"
 
 namespace lumo {
@@ -25,6 +26,7 @@ class EventsWindow;
 class MainWindow;
 class Notifier;
 class Splash;
+class SyncService;
 class SysTray;
 class TerminationSignals;
 class TimeJumps;
@@ -46,6 +48,9 @@ struct AppServices {
     // The system's wake from suspend and a new time zone: today may have
     // changed.
     TimeJumps& timeJumps;
+    // The events' sync with a CalDAV calendar; none: the events window has
+    // no sync.
+    std::optional<SyncBackend> sync = std::nullopt;
 };
 
 // How one run is set up; the defaults are the program's.
@@ -95,6 +100,8 @@ public:
     EventsWindow* eventsWindow() const { return m_eventsWindow.get(); }
     // Null until they start, a moment after the window.
     EventReminders* reminders() const { return m_reminders.get(); }
+    // Null without AppServices::sync; from start() on, syncing.
+    SyncService* syncService() const { return m_syncService.get(); }
     // Today by the clock, from the start-up's reading on; the views and
     // the reminders move with it.
     const TodayWatch& todayWatch() const { return m_todayWatch; }
@@ -118,6 +125,10 @@ private:
     void reportNoTray();
     void startReminders();
     void moveToday(const QDate& today);
+    void startSync();
+    // The events list changed here or by a sync: the reminders and the
+    // grid's marks follow.
+    void eventsChanged();
     EventsFile shownEvents();
 
     AppServices m_services;
@@ -132,6 +143,7 @@ private:
     std::unique_ptr<TerminationSignals> m_signals;
     PosixFileSystem m_eventFiles;
     std::unique_ptr<EventStore> m_eventStore;
+    std::unique_ptr<SyncService> m_syncService; // before the events window, which shows it
     std::unique_ptr<EventsWindow> m_eventsWindow;
     std::unique_ptr<EventReminders> m_reminders;
     ToolViews* m_toolViews = nullptr;         // owned by the main window

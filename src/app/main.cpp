@@ -1,12 +1,16 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
 #include "app/display_platform.h"
+#include "app/window_sync.h"
+#include "events/event_store.h"
 #include "platform/qt/clock.h"
 #include "platform/qt/desktop_monitor_power.h"
 #include "platform/qt/notifier_dbus.h"
@@ -76,7 +80,12 @@ int main(int argc, char** argv)
     lumo::DBusNotifier notifier;
     lumo::DBusTimeJumps timeJumps;
 
-    lumo::Application app({urlOpener, {power, *monitor, tone, launcher, clock, memory}, notifier, timeJumps});
+    std::optional<lumo::SyncBackend> sync;
+    if (const std::string folder = lumo::eventsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        !folder.empty())
+        sync = lumo::windowSyncBackend(lumo::desktopSyncServices(folder));
+    lumo::Application app(
+        {urlOpener, {power, *monitor, tone, launcher, clock, memory}, notifier, timeJumps, std::move(sync)});
     if (!app.start())
         return 0;
     return QApplication::exec();

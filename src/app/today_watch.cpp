@@ -28,8 +28,10 @@ TodayWatch::TodayWatch(const Clock& clock, QObject* parent) : QObject(parent), m
 void TodayWatch::start(TimeJumps& timeJumps)
 {
     timeJumps.watch([self = QPointer(this)] {
-        if (self)
-            self->readClock();
+        if (!self)
+            return;
+        self->readClock();
+        emit self->jumped();
     });
     readClock();
 }

@@ -31,6 +31,9 @@ signals:
     // Today is now `today`: later than before or, after a time zone to
     // the west, earlier.
     void changed(const QDate& today);
+    // The system woke from suspend or moved to another time zone: after
+    // today is read again, whatever it came to.
+    void jumped();
 
 private:
     void readClock();

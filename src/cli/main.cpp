@@ -36,25 +36,26 @@ lumo::DateValue today()
 lumo::cli::SyncServices syncServices(lumo::FileSystem& files, const std::string& folder)
 {
     return {
-        .files = files,
-        .folder = folder,
-        .makeHttp = [](const std::string& user, const std::string& password,
-                       const std::string& acceptedCertificate) -> std::unique_ptr<lumo::HttpClient> {
-            return std::make_unique<lumo::CurlHttpClient>(
-                lumo::HttpSettings{.user = user, .password = password, .acceptedCertificate = acceptedCertificate});
-        },
-        .findCalendars = lumo::findCalendars,
-        .makeCalendar = lumo::makeCalendar,
-        .openCollection = lumo::openCollection,
-        .passwordStore = [&files, folder](bool inFile) -> std::unique_ptr<lumo::PasswordStore> {
-            if (inFile)
-                return std::make_unique<lumo::FilePasswordStore>(files, folder);
-            return std::make_unique<lumo::SecretServicePasswordStore>();
+        .account = {
+            .files = files,
+            .folder = folder,
+            .makeHttp = [](const std::string& user, const std::string& password,
+                           const std::string& acceptedCertificate) -> std::unique_ptr<lumo::HttpClient> {
+                return std::make_unique<lumo::CurlHttpClient>(
+                    lumo::HttpSettings{.user = user, .password = password, .acceptedCertificate = acceptedCertificate});
+            },
+            .findCalendars = lumo::findCalendars,
+            .makeCalendar = lumo::makeCalendar,
+            .openCollection = lumo::openCollection,
+            .passwordStore = [&files, folder](bool inFile) -> std::unique_ptr<lumo::PasswordStore> {
+                if (inFile)
+                    return std::make_unique<lumo::FilePasswordStore>(files, folder);
+                return std::make_unique<lumo::SecretServicePasswordStore>();
+            },
+            .runSync = lumo::runSync,
+            .now = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
         },
         .askPassword = lumo::cli::askPasswordOnTerminal,
-        .runSync = [](lumo::FileSystem& f, lumo::EventStore& events, lumo::CalendarCollection& calendar,
-                      lumo::DateValue day, std::int64_t now) { return lumo::runSync(f, events, calendar, day, now); },
-        .now = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
     };
 }
 

@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/json_object.h"
 #include "cli/sync_services.h"
+#include "sync/sync_account.h"
 #include "sync/sync_problem.h"
 #include "sync/sync_settings.h"
 #include "sync/sync_state.h"
@@ -18,7 +19,6 @@
 namespace lumo::cli {
 namespace {
 
-constexpr std::string_view kFamilyCalendar = "Lịch Lumo – Gia đình";
 constexpr std::string_view kSetupForm = "lichlumo-cli sync setup URL --user TÊN";
 
 constexpr std::string_view kDetails =
@@ -80,54 +80,30 @@ bool helped(const CommandArgs& args, const CommandInput& input)
     return args.wantsHelp();
 }
 
-const SyncServices& servicesOf(const CommandInput& input)
+const SyncAccountServices& servicesOf(const CommandInput& input)
 {
     if (!input.sync)
         throw UsageError{"bản lichlumo-cli này không có đồng bộ"};
-    if (input.sync->folder.empty())
+    if (input.sync->account.folder.empty())
         throw UsageError{"không biết lưu sự kiện ở đâu: hãy đặt biến môi trường HOME hoặc XDG_DATA_HOME"};
-    return *input.sync;
+    return input.sync->account;
 }
-
-// The client the CalDAV calls go through, noting the last failure and the
-// fingerprint of a certificate not trusted: the calls' errors carry
-// neither, and the user needs the fingerprint to accept it.
-class WatchedHttp : public HttpClient {
-public:
-    explicit WatchedHttp(std::unique_ptr<HttpClient> client) : m_client(std::move(client)) {}
-    HttpResult send(const HttpRequest& request) override
-    {
-        HttpResult result = m_client->send(request);
-        if (result.failure != HttpFailure::None)
-            m_failure = result.failure;
-        if (result.failure == HttpFailure::UntrustedServer)
-            m_fingerprint = result.certificateFingerprint;
-        return result;
-    }
-    HttpFailure lastFailure() const { return m_failure; }
-    const std::string& fingerprint() const { return m_fingerprint; }
-
-private:
-    std::unique_ptr<HttpClient> m_client;
-    HttpFailure m_failure = HttpFailure::None;
-    std::string m_fingerprint;
-};
 
 // What stopped a call to the server, as the exit status and the one line.
 // Plain http:// to another machine is a wrong request.
-SyncFailure failureOf(DavErrorKind kind, const WatchedHttp& http, const std::string& problem)
+SyncFailure failureOf(DavErrorKind kind, HttpFailure lastFailure, const std::string& fingerprint,
+                      const std::string& problem)
 {
     switch (kind) {
     case DavErrorKind::Transport:
-        if (http.lastFailure() == HttpFailure::Insecure)
+        if (lastFailure == HttpFailure::Insecure)
             throw UsageError{problem};
-        if (http.lastFailure() == HttpFailure::UntrustedServer) {
-            if (http.fingerprint().empty())
+        if (lastFailure == HttpFailure::UntrustedServer) {
+            if (fingerprint.empty())
                 return {SyncStatus::UntrustedCertificate, problem};
-            return {SyncStatus::UntrustedCertificate, problem + " (dấu vân tay SHA-256 " + http.fingerprint() +
-                                                          "); nếu đúng là máy chủ của bạn, chạy lại " +
-                                                          std::string(kSetupForm) + " với --accept-certificate " +
-                                                          http.fingerprint()};
+            return {SyncStatus::UntrustedCertificate,
+                    problem + " (dấu vân tay SHA-256 " + fingerprint + "); nếu đúng là máy chủ của bạn, chạy lại " +
+                        std::string(kSetupForm) + " với --accept-certificate " + fingerprint};
         }
         return {SyncStatus::Unreachable, problem};
     case DavErrorKind::Unauthorized:
@@ -141,20 +117,10 @@ SyncFailure failureOf(DavErrorKind kind, const WatchedHttp& http, const std::str
     return {SyncStatus::ServerFault, problem};
 }
 
-SyncFailure failureOf(const DavError& error, const WatchedHttp& http)
+SyncFailure failureOf(const lumo::SyncFailure& failure)
 {
-    const HttpFailure failure = error.kind() == DavErrorKind::Transport ? http.lastFailure() : HttpFailure::None;
-    return failureOf(error.kind(), http, syncProblemText(error.kind(), failure, error.what()));
-}
-
-std::string passwordStoreText(const PasswordStoreError& error)
-{
-    switch (error.kind()) {
-    case PasswordStoreErrorKind::NoService: return "phiên làm việc không có Secret Service (kho mật khẩu)";
-    case PasswordStoreErrorKind::Locked: return "kho mật khẩu vẫn khóa";
-    case PasswordStoreErrorKind::Failed: break;
-    }
-    return "kho mật khẩu báo lỗi: " + quotedWord(error.what());
+    return failureOf(failure.kind, failure.failure, failure.certificateFingerprint,
+                     syncProblemText(failure.kind, failure.failure, failure.detail));
 }
 
 void warnUnsynced(const CommandInput& input, const std::optional<FileError>& unsynced, const std::string& path)
@@ -163,14 +129,11 @@ void warnUnsynced(const CommandInput& input, const std::optional<FileError>& uns
         input.err << "lichlumo-cli: " << unsyncedMessage(*unsynced, path) << '\n';
 }
 
-// The settings, or why there are none, as a failure.
-SyncSettings settingsOrFail(const SyncServices& services)
+// Why there are no settings, as a failure.
+[[noreturn]] void settingsOrFail(const SettingsReading<SyncSettings>& reading, const std::string& folder)
 {
-    const SettingsReading<SyncSettings> reading = loadSyncSettings(services.files, services.folder);
-    if (reading.value)
-        return *reading.value;
     if (!reading.problem.empty())
-        throw SyncFailure{SyncStatus::NotSetUp, "tệp cài đặt đồng bộ " + syncSettingsPath(services.folder) + " hỏng (" +
+        throw SyncFailure{SyncStatus::NotSetUp, "tệp cài đặt đồng bộ " + syncSettingsPath(folder) + " hỏng (" +
                                                     reading.problem +
                                                     "); hãy thiết lập lại: " + std::string(kSetupForm)};
     throw SyncFailure{SyncStatus::NotSetUp, "chưa thiết lập đồng bộ; hãy chạy " + std::string(kSetupForm)};
@@ -204,7 +167,7 @@ std::string fingerprintArgument(const std::string& text)
     return out;
 }
 
-std::string passwordOf(const CommandInput& input, const SyncServices& services, bool fromStdin, const std::string& user)
+std::string passwordOf(const CommandInput& input, bool fromStdin, const std::string& user)
 {
     std::string password;
     if (fromStdin) {
@@ -213,7 +176,7 @@ std::string passwordOf(const CommandInput& input, const SyncServices& services, 
         if (password.ends_with('\r'))
             password.pop_back();
     } else {
-        std::optional<std::string> asked = services.askPassword("Mật khẩu của " + user + ": ");
+        std::optional<std::string> asked = input.sync->askPassword("Mật khẩu của " + user + ": ");
         if (!asked)
             throw UsageError{"cần mật khẩu: đầu vào chuẩn không phải terminal để hỏi; hãy cho mật khẩu qua đầu vào "
                              "chuẩn với --password-stdin"};
@@ -226,54 +189,21 @@ std::string passwordOf(const CommandInput& input, const SyncServices& services, 
 
 // Keeps the password in the Secret Service or, where none runs and the user
 // allowed it, in the file. Returns true for the file.
-bool keepPassword(const CommandInput& input, const SyncServices& services, const SyncSettings& settings,
+bool keepPassword(const CommandInput& input, const SyncAccountServices& services, const SyncSettings& settings,
                   const std::string& password, bool fileAllowed)
 {
-    try {
-        services.passwordStore(false)->store(settings.server, settings.user, password);
-        input.out << "Mật khẩu được cất trong kho mật khẩu của phiên làm việc (Secret Service).\n";
-        return false;
-    } catch (const PasswordStoreError& e) {
-        if (e.kind() != PasswordStoreErrorKind::NoService)
-            throw SyncFailure{SyncStatus::NoPassword, "không cất được mật khẩu: " + passwordStoreText(e)};
-        if (!fileAllowed)
-            throw SyncFailure{SyncStatus::NoPassword,
-                              "không cất được mật khẩu: " + passwordStoreText(e) +
-                                  "; để cất nó trong một tệp chỉ bạn đọc được, chạy lại với --store-password-in-file"};
-    }
-    try {
-        services.passwordStore(true)->store(settings.server, settings.user, password);
-    } catch (const PasswordStoreError& e) {
-        throw SyncFailure{SyncStatus::NoPassword, "không cất được mật khẩu vào tệp: " + passwordStoreText(e)};
-    }
-    input.out << "Không có Secret Service: mật khẩu được cất trong một tệp chỉ bạn đọc được.\n";
-    return true;
-}
-
-const CalendarInfo* calendarNamed(const std::vector<CalendarInfo>& calendars, std::string_view name)
-{
-    const auto found = std::ranges::find(calendars, name, &CalendarInfo::displayName);
-    return found == calendars.end() ? nullptr : &*found;
-}
-
-// The calendar to keep in step with among those found, or none to make one:
-// the one named `wanted`; without a name, the family's, else the only one
-// that holds events.
-const CalendarInfo* chosenCalendar(const std::vector<CalendarInfo>& calendars, const std::string& wanted)
-{
-    if (!wanted.empty()) {
-        const CalendarInfo* named = calendarNamed(calendars, wanted);
-        if (named && !named->holdsEvents)
-            throw UsageError{"lịch " + quotedWord(wanted) +
-                             " trên máy chủ không chứa được sự kiện; hãy chọn lịch khác"};
-        return named;
-    }
-    if (const CalendarInfo* family = calendarNamed(calendars, kFamilyCalendar); family && family->holdsEvents)
-        return family;
-    const auto holdsEvents = [](const CalendarInfo& c) { return c.holdsEvents; };
-    if (std::ranges::count_if(calendars, holdsEvents) == 1)
-        return &*std::ranges::find_if(calendars, holdsEvents);
-    return nullptr;
+    const KeptPassword kept = keepSyncPassword(services, settings.server, settings.user, password, fileAllowed);
+    if (kept.error && kept.inFile)
+        throw SyncFailure{SyncStatus::NoPassword, "không cất được mật khẩu vào tệp: " + passwordStoreText(*kept.error)};
+    if (kept.error && kept.error->kind() == PasswordStoreErrorKind::NoService)
+        throw SyncFailure{SyncStatus::NoPassword,
+                          "không cất được mật khẩu: " + passwordStoreText(*kept.error) +
+                              "; để cất nó trong một tệp chỉ bạn đọc được, chạy lại với --store-password-in-file"};
+    if (kept.error)
+        throw SyncFailure{SyncStatus::NoPassword, "không cất được mật khẩu: " + passwordStoreText(*kept.error)};
+    input.out << (kept.inFile ? "Không có Secret Service: mật khẩu được cất trong một tệp chỉ bạn đọc được.\n"
+                              : "Mật khẩu được cất trong kho mật khẩu của phiên làm việc (Secret Service).\n");
+    return kept.inFile;
 }
 
 void printCalendars(const CommandInput& input, const CalendarHome& home)
@@ -300,7 +230,7 @@ void setup(const CommandInput& input, std::span<const std::string> words)
         return;
     if (args.positionals().size() != 1 || !args.has("--user"))
         throw UsageError{"cần đúng dạng: " + std::string(kSetupForm) + " (xem lichlumo-cli sync --help)"};
-    const SyncServices& services = servicesOf(input);
+    const SyncAccountServices& services = servicesOf(input);
     SyncSettings settings;
     settings.server = nameArgument(args.positionals()[0], "URL");
     settings.user = nameArgument(args.values("--user")[0], "--user");
@@ -310,7 +240,7 @@ void setup(const CommandInput& input, std::span<const std::string> words)
         settings.acceptedCertificate = fingerprintArgument(args.values("--accept-certificate")[0]);
     else if (old.value && old.value->server == settings.server)
         settings.acceptedCertificate = old.value->acceptedCertificate;
-    const std::string password = passwordOf(input, services, args.has("--password-stdin"), settings.user);
+    const std::string password = passwordOf(input, args.has("--password-stdin"), settings.user);
 
     WatchedHttp http(services.makeHttp(settings.user, password, settings.acceptedCertificate));
     try {
@@ -322,56 +252,31 @@ void setup(const CommandInput& input, std::span<const std::string> words)
             keepPassword(input, services, settings, password, args.has("--store-password-in-file"));
         CalendarInfo calendar;
         if (const CalendarInfo* found = chosenCalendar(home.calendars, wanted)) {
+            if (!found->holdsEvents)
+                throw UsageError{"lịch " + quotedWord(wanted) +
+                                 " trên máy chủ không chứa được sự kiện; hãy chọn lịch khác"};
             calendar = *found;
             input.out << "Dùng lịch " << quotedWord(calendar.displayName) << ".\n";
         } else {
-            calendar = services.makeCalendar(http, home, wanted.empty() ? std::string(kFamilyCalendar) : wanted);
+            calendar = services.makeCalendar(http, home, wanted.empty() ? std::string(kFamilyCalendarName) : wanted);
             input.out << "Đã tạo lịch " << quotedWord(calendar.displayName) << " (" << quotedWord(calendar.url)
                       << ").\n";
         }
         settings.calendarUrl = calendar.url;
         settings.calendarName = calendar.displayName;
     } catch (const DavError& e) {
-        throw failureOf(e, http);
+        throw failureOf(http.failureOf(e));
     }
 
-    if (!old.value || old.value->calendarUrl != settings.calendarUrl) {
-        // The engine's record of the server belongs to one calendar.
-        removeSyncState(services.files, services.folder);
-        services.files.remove(syncLastResultPath(services.folder));
-    }
-    warnUnsynced(input, saveSyncSettings(services.files, services.folder, settings), syncSettingsPath(services.folder));
-    // The password kept for the account set up before, if another, goes.
-    if (old.value && (old.value->server != settings.server || old.value->user != settings.user ||
-                      old.value->passwordInFile != settings.passwordInFile)) {
-        try {
-            services.passwordStore(old.value->passwordInFile)->remove(old.value->server, old.value->user);
-        } catch (const PasswordStoreError& e) {
-            // Where no Secret Service runs, it keeps nothing to remove.
-            if (e.kind() != PasswordStoreErrorKind::NoService)
-                input.err << "lichlumo-cli: không xóa được mật khẩu cũ của " << quotedWord(old.value->user) << ": "
-                          << passwordStoreText(e) << '\n';
-        }
-    }
+    const SetupWarnings warnings = saveSyncSetup(services, settings, old.value);
+    warnUnsynced(input, warnings.unsynced, syncSettingsPath(services.folder));
+    if (warnings.oldPassword)
+        input.err << "lichlumo-cli: không xóa được mật khẩu cũ của " << quotedWord(old.value->user) << ": "
+                  << passwordStoreText(*warnings.oldPassword) << '\n';
     input.out << "Đã thiết lập đồng bộ. Đồng bộ ngay: lichlumo-cli sync\n";
 }
 
 // --- sync ----------------------------------------------------------------
-
-std::string storedPassword(const SyncServices& services, const SyncSettings& settings)
-{
-    std::optional<std::string> password;
-    try {
-        password = services.passwordStore(settings.passwordInFile)->read(settings.server, settings.user);
-    } catch (const PasswordStoreError& e) {
-        throw SyncFailure{SyncStatus::NoPassword, "không đọc được mật khẩu đã cất: " + passwordStoreText(e)};
-    }
-    if (!password)
-        throw SyncFailure{SyncStatus::NoPassword, "không có mật khẩu đã cất cho " + quotedWord(settings.user) +
-                                                      " tại " + quotedWord(settings.server) + "; hãy chạy lại " +
-                                                      std::string(kSetupForm)};
-    return *password;
-}
 
 // "Đã đồng bộ: gửi lên 2, nhận về 1." with only what happened.
 std::string summaryOf(const SyncReport& report)
@@ -390,36 +295,28 @@ std::string summaryOf(const SyncReport& report)
 
 void syncNow(const CommandInput& input)
 {
-    const SyncServices& services = servicesOf(input);
-    const SyncSettings settings = settingsOrFail(services);
-    const std::string password = storedPassword(services, settings);
-    WatchedHttp http(services.makeHttp(settings.user, password, settings.acceptedCertificate));
-    std::unique_ptr<CalendarCollection> calendar;
-    try {
-        calendar = services.openCollection(http, settings.calendarUrl);
-    } catch (const DavError& e) {
-        throw failureOf(e, http);
-    }
-    EventStore events(services.files, services.folder);
-    const std::int64_t now = services.now();
-    const SyncReport report = services.runSync(services.files, events, *calendar, input.today, now);
-
+    const SyncAccountServices& services = servicesOf(input);
+    const StoredSync run = syncWithStoredSettings(services, input.today,
+                                                  "danh sách và lịch chưa khớp hết; hãy chạy lại lichlumo-cli sync");
+    if (!run.settings.value)
+        settingsOrFail(run.settings, services.folder);
+    const SyncSettings& settings = *run.settings.value;
+    if (run.passwordError)
+        throw SyncFailure{SyncStatus::NoPassword,
+                          "không đọc được mật khẩu đã cất: " + passwordStoreText(*run.passwordError)};
+    if (run.noPassword)
+        throw SyncFailure{SyncStatus::NoPassword, "không có mật khẩu đã cất cho " + quotedWord(settings.user) +
+                                                      " tại " + quotedWord(settings.server) + "; hãy chạy lại " +
+                                                      std::string(kSetupForm)};
+    if (run.openFailure)
+        throw failureOf(*run.openFailure);
+    const SyncReport& report = *run.report;
     for (const std::string& notice : report.notices)
         input.out << notice << '\n';
-    const std::string problem = report.inStep  ? std::string()
-                                : report.error ? report.problem
-                                               : "danh sách và lịch chưa khớp hết; hãy chạy lại lichlumo-cli sync";
-    const SyncLastResult last{now,
-                              report.inStep,
-                              problem,
-                              report.sent,
-                              report.received,
-                              report.removedHere,
-                              report.removedThere,
-                              report.restored};
-    warnUnsynced(input, saveSyncLastResult(services.files, services.folder, last), syncLastResultPath(services.folder));
+    warnUnsynced(input, run.unsynced, syncLastResultPath(services.folder));
     if (!report.inStep)
-        throw report.error ? failureOf(*report.error, http, problem) : SyncFailure{SyncStatus::NotInStep, problem};
+        throw report.error ? failureOf(*report.error, run.lastFailure, run.fingerprint, run.last.problem)
+                           : SyncFailure{SyncStatus::NotInStep, run.last.problem};
     input.out << summaryOf(report);
 }
 
@@ -439,7 +336,7 @@ std::string localTimeText(std::int64_t seconds)
 // The events added, changed or removed here since the last sync, counted
 // as the engine tells them: unlike the definition both sides last held.
 // An entry that could not be read is not counted.
-long pendingChanges(const SyncServices& services)
+long pendingChanges(const SyncAccountServices& services)
 {
     const SyncState state = loadSyncState(services.files, services.folder);
     const EventsFile file = EventStore(services.files, services.folder).load().file;
@@ -464,7 +361,7 @@ void status(const CommandInput& input, std::span<const std::string> words)
         return;
     if (!args.positionals().empty())
         throw UsageError{"sync status không nhận đối số " + quotedWord(args.positionals()[0])};
-    const SyncServices& services = servicesOf(input);
+    const SyncAccountServices& services = servicesOf(input);
     const SettingsReading<SyncSettings> reading = loadSyncSettings(services.files, services.folder);
     const SettingsReading<SyncLastResult> lastReading = loadSyncLastResult(services.files, services.folder);
     const std::optional<SyncLastResult>& last = lastReading.value;
@@ -519,30 +416,18 @@ void off(const CommandInput& input, std::span<const std::string> words)
         return;
     if (!args.positionals().empty())
         throw UsageError{"sync off không nhận đối số " + quotedWord(args.positionals()[0])};
-    const SyncServices& services = servicesOf(input);
-    const SettingsReading<SyncSettings> reading = loadSyncSettings(services.files, services.folder);
-    std::optional<std::string> passwordProblem;
-    if (reading.value) {
-        try {
-            services.passwordStore(reading.value->passwordInFile)->remove(reading.value->server, reading.value->user);
-        } catch (const PasswordStoreError& e) {
-            passwordProblem = passwordStoreText(e);
-        }
-    }
-    // The settings go last: a stop midway leaves a sync that `off` ends again.
-    removeSyncState(services.files, services.folder);
-    services.files.remove(syncLastResultPath(services.folder));
-    services.files.remove(syncSettingsPath(services.folder));
-    if (!reading.value && reading.problem.empty()) {
+    const SyncTurnedOff done = turnSyncOff(servicesOf(input));
+    if (!done.wasSetUp && !done.settingsBroken) {
         input.out << "Đồng bộ chưa được thiết lập; không có gì để tắt.\n";
         return;
     }
-    input.out << (reading.value && !passwordProblem
+    input.out << (done.wasSetUp && !done.passwordError
                       ? "Đã tắt đồng bộ: đã xóa cài đặt, trạng thái đồng bộ và mật khẩu đã cất"
                       : "Đã tắt đồng bộ: đã xóa cài đặt và trạng thái đồng bộ")
               << ". Lịch trên máy chủ vẫn giữ các sự kiện đã có; danh sách sự kiện ở máy này không đổi.\n";
-    if (passwordProblem)
-        throw SyncFailure{SyncStatus::NoPassword, "không xóa được mật khẩu đã cất: " + *passwordProblem};
+    if (done.passwordError)
+        throw SyncFailure{SyncStatus::NoPassword,
+                          "không xóa được mật khẩu đã cất: " + passwordStoreText(*done.passwordError)};
 }
 
 void runSyncCommand(const CommandInput& input)

@@ -48,6 +48,7 @@ TEST_F(Watch, OneTimerToJustPastMidnight)
     EXPECT_EQ(timer.interval(), 300 + 1000);
 
     QSignalSpy fired(&timer, &QTimer::timeout);
+    QSignalSpy jumped(&watch, &TodayWatch::jumped);
     ASSERT_TRUE(fired.wait(5000));
     EXPECT_TRUE(changedTo().empty());
     EXPECT_TRUE(timer.isActive());
@@ -55,16 +56,20 @@ TEST_F(Watch, OneTimerToJustPastMidnight)
     clock.current = at(2025, 4, 7, 0, 0, 1'000);
     ASSERT_TRUE(fired.wait(5000));
     EXPECT_EQ(changedTo(), std::vector<QDate>{QDate(2025, 4, 7)});
+    EXPECT_EQ(jumped.count(), 0) << "midnight is no jump";
     EXPECT_EQ(watch.today(), QDate(2025, 4, 7));
     EXPECT_EQ(timer.interval(), 24 * kHourMs) << "the next midnight, and a second";
 }
 
 // A jump reads the clock again and sets the timer out anew; only a new
-// date is a change, either way.
+// date is a change, either way. Every jump is told on (the sync wakes on
+// it), the midnight timer's turns are not.
 TEST_F(Watch, TimeJumpsReadTheClockAgain)
 {
     clock.current = at(2025, 4, 5, 22);
+    QSignalSpy jumped(&watch, &TodayWatch::jumped);
     watch.start(jumps);
+    EXPECT_EQ(jumped.count(), 0) << "the first reading";
 
     clock.current = at(2025, 4, 5, 23);
     jumps.jump();
@@ -90,6 +95,7 @@ TEST_F(Watch, TimeJumpsReadTheClockAgain)
     jumps.jump();
     EXPECT_EQ(changedTo(),
               (std::vector<QDate>{QDate(2025, 4, 7), QDate(2025, 4, 8), QDate(2025, 4, 7), QDate(2025, 4, 8)}));
+    EXPECT_EQ(jumped.count(), 5) << "a jump within the day too";
     EXPECT_TRUE(drainEvents());
 }
 

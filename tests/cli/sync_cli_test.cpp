@@ -161,57 +161,60 @@ protected:
     Outcome run(const std::vector<std::string>& args, const std::string& input = "")
     {
         SyncServices services{
-            .files = m_files,
-            .folder = m_folder,
-            .makeHttp =
-                [this](const std::string& user, const std::string& password, const std::string& cert) {
-                    server.clients.push_back(user + " " + password + " " + cert);
-                    return std::make_unique<FakeHttp>(server.answer);
+            .account = {
+                .files = m_files,
+                .folder = m_folder,
+                .makeHttp =
+                    [this](const std::string& user, const std::string& password, const std::string& cert) {
+                        server.clients.push_back(user + " " + password + " " + cert);
+                        return std::make_unique<FakeHttp>(server.answer);
+                    },
+                .findCalendars =
+                    [this](HttpClient& http, const std::string& address) {
+                        ask(http, address);
+                        if (server.davError)
+                            throw *server.davError;
+                        return CalendarHome{std::string(kHome) + "principal/", std::string(kHome), server.calendars};
+                    },
+                .makeCalendar =
+                    [this](HttpClient& http, const CalendarHome& home, const std::string& name) {
+                        EXPECT_EQ(home.homeUrl, kHome);
+                        ask(http, home.homeUrl);
+                        server.made.push_back(name);
+                        server.calendars.push_back({slug(name), name, true, true});
+                        return server.calendars.back();
+                    },
+                .openCollection =
+                    [this](HttpClient& http, const std::string& url) {
+                        server.opened.push_back(url);
+                        return std::make_unique<FakeCollection>(http);
+                    },
+                .passwordStore = [this](bool inFile) -> std::unique_ptr<PasswordStore> {
+                    return std::make_unique<StoreRef>(inFile ? fileStore : secretService);
                 },
-            .findCalendars =
-                [this](HttpClient& http, const std::string& address) {
-                    ask(http, address);
-                    if (server.davError)
-                        throw *server.davError;
-                    return CalendarHome{std::string(kHome) + "principal/", std::string(kHome), server.calendars};
-                },
-            .makeCalendar =
-                [this](HttpClient& http, const CalendarHome& home, const std::string& name) {
-                    EXPECT_EQ(home.homeUrl, kHome);
-                    ask(http, home.homeUrl);
-                    server.made.push_back(name);
-                    server.calendars.push_back({slug(name), name, true, true});
-                    return server.calendars.back();
-                },
-            .openCollection =
-                [this](HttpClient& http, const std::string& url) {
-                    server.opened.push_back(url);
-                    return std::make_unique<FakeCollection>(http);
-                },
-            .passwordStore = [this](bool inFile) -> std::unique_ptr<PasswordStore> {
-                return std::make_unique<StoreRef>(inFile ? fileStore : secretService);
+                .runSync =
+                    [this](FileSystem&, EventStore& events, CalendarCollection& calendar, DateValue today,
+                           std::int64_t now, const SyncProgress&) {
+                        EXPECT_EQ(events.folder(), m_folder);
+                        server.syncs.emplace_back(today, now);
+                        SyncReport report = server.report;
+                        try {
+                            calendar.changesSince("");
+                            if (server.davError)
+                                throw *server.davError;
+                        } catch (const DavError& e) {
+                            report = {false, e.kind(), syncProblemText(e.kind(), e.failure(), e.what()), 0, 0, 0, 0,
+                                      0,     {}};
+                        }
+                        return report;
+                    },
+                .now = [] { return std::int64_t{1765650000}; }, // 2025-12-13 18:20 UTC
             },
             .askPassword =
                 [this](std::string_view prompt) {
                     prompts.emplace_back(prompt);
                     return typed;
                 },
-            .runSync =
-                [this](FileSystem&, EventStore& events, CalendarCollection& calendar, DateValue today,
-                       std::int64_t now) {
-                    EXPECT_EQ(events.folder(), m_folder);
-                    server.syncs.emplace_back(today, now);
-                    SyncReport report = server.report;
-                    try {
-                        calendar.changesSince("");
-                        if (server.davError)
-                            throw *server.davError;
-                    } catch (const DavError& e) {
-                        report = {false, e.kind(), syncProblemText(e.kind(), e.failure(), e.what()), 0, 0, 0, 0, 0, {}};
-                    }
-                    return report;
-                },
-            .now = [] { return std::int64_t{1765650000}; }, // 2025-12-13 18:20 UTC
         };
 
         std::istringstream in(input);

@@ -7,20 +7,10 @@
 #include "caldav/calendar_collection.h"
 #include "caldav/discovery.h"
 #include "caldav/http_client.h"
+#include "sync/sync_account.h"
 #include "sync/sync_run.h"
 
 namespace lumo {
-
-// Why the server could not be asked: what a DavError carries, plus the
-// certificate the user may choose to trust.
-struct SyncFailure {
-    DavErrorKind kind = DavErrorKind::Transport;
-    HttpFailure failure = HttpFailure::None;
-    std::string detail;
-    // With HttpFailure::UntrustedServer: the certificate's SHA-256
-    // fingerprint, "AB:CD:…", to ask the user about.
-    std::string certificateFingerprint;
-};
 
 // Who the user is on which server, as typed in the dialog.
 struct SyncLogin {

@@ -29,7 +29,7 @@ class SyncDialog : public QDialog {
 
 public:
     // The name of the calendar the dialog offers to make.
-    static constexpr const char* kFamilyCalendar = "Lịch Lumo – Gia đình";
+    static constexpr const char* kFamilyCalendar = kFamilyCalendarName;
 
     // `service` must outlive the dialog.
     explicit SyncDialog(SyncService& service, QWidget* parent = nullptr);
