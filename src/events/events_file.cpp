@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "events/event_texts.h"
+#include "events/key_value_line.h"
 #include "events/yearly_rule.h"
 #include "shell/utf.h"
 
@@ -17,61 +18,6 @@ constexpr std::string_view kHeader = "# Lịch Lumo: ngày giỗ, sinh nhật, s
                                      "này; sửa tay thì giữ đúng dạng.\n";
 constexpr std::string_view kVersionLine = "lichlumo-events 1";
 constexpr std::size_t kMaxIdLength = 32;
-
-// Line breaks, tabs and backslashes are escaped, and a blank at either end
-// of a value (which the reader would trim) too.
-void appendValue(std::string& out, std::string_view value)
-{
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case ' ': out += (i == 0 || i + 1 == value.size()) ? "\\s" : " "; break;
-        default: out += c;
-        }
-    }
-}
-
-void appendLine(std::string& out, std::string_view key, std::string_view value)
-{
-    out += key;
-    out += " = ";
-    appendValue(out, value);
-    out += '\n';
-}
-
-std::optional<std::string> unescaped(std::string_view raw)
-{
-    std::string out;
-    out.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\') {
-            out += raw[i];
-            continue;
-        }
-        if (++i == raw.size())
-            return std::nullopt;
-        switch (raw[i]) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 's': out += ' '; break;
-        default: return std::nullopt;
-        }
-    }
-    return out;
-}
-
-std::string_view trimmedView(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Plain decimal, no sign, at most four digits.
 std::optional<int> numberOf(std::string_view text)
@@ -141,7 +87,7 @@ std::vector<Line> linesOf(std::string_view bytes)
         std::string_view text = bytes.substr(0, end);
         if (text.ends_with('\r'))
             text.remove_suffix(1);
-        lines.push_back({bytes.substr(0, size), trimmedView(text), static_cast<int>(lines.size()) + 1});
+        lines.push_back({bytes.substr(0, size), blanksTrimmed(text), static_cast<int>(lines.size()) + 1});
         bytes.remove_prefix(size);
     }
     return lines;
@@ -192,24 +138,6 @@ std::string eventProblemWords(EventProblem problem)
     return {};
 }
 
-// "KEY = VALUE": the key and the unescaped value, or why not.
-struct Field {
-    std::string_view key;
-    std::string value;
-    std::string_view problem;
-};
-
-Field fieldOf(const Line& line)
-{
-    const std::size_t eq = line.text.find('=');
-    if (eq == std::string_view::npos)
-        return {{}, {}, "cần dạng KHÓA = GIÁ_TRỊ"};
-    const std::optional<std::string> value = unescaped(trimmedView(line.text.substr(eq + 1)));
-    if (!value)
-        return {{}, {}, "sau dấu \\ chỉ có \\, n, t hoặc s"};
-    return {trimmedView(line.text.substr(0, eq)), *value, {}};
-}
-
 // One "[event ID]" section, its header taken: the event, or the problem of
 // its first wrong line.
 class EventReader {
@@ -219,7 +147,7 @@ public:
     // Nothing when the line was taken.
     std::optional<Problem> take(const Line& line)
     {
-        const Field field = fieldOf(line);
+        const KeyValue field = keyValueOf(line.text);
         if (!field.problem.empty())
             return problemAt(line, field.problem);
         if (const auto seen = m_keyLines.find(field.key); seen != m_keyLines.end())
@@ -399,7 +327,7 @@ private:
 
     void holidayLine(const Line& line)
     {
-        const Field field = fieldOf(line);
+        const KeyValue field = keyValueOf(line.text);
         std::string why(field.problem);
         if (why.empty() && !holidayOfKey(field.key))
             why = "không có ngày lễ khóa " + std::string(field.key) + " (xem: lichlumo-cli events holidays)";
@@ -433,7 +361,7 @@ std::string formatEventsFile(const EventsFile& file)
     };
     // A second [holidays] kept unread must stay second.
     const bool holidaysUnread = std::ranges::any_of(file.unread, [](const UnreadEntry& entry) {
-        return entry.where == UnreadPlace::Holidays || trimmedView(entry.text).starts_with("[holidays]");
+        return entry.where == UnreadPlace::Holidays || blanksTrimmed(entry.text).starts_with("[holidays]");
     });
 
     std::string out(kHeader);
@@ -448,7 +376,7 @@ std::string formatEventsFile(const EventsFile& file)
             if (entry.where == UnreadPlace::Holidays && !entry.id.empty())
                 lines.emplace(entry.id, file.switches.isOn(entry.id));
         for (const auto& [key, on] : lines)
-            appendLine(out, key, on ? "on" : "off");
+            appendKeyValueLine(out, key, on ? "on" : "off");
         out += unreadAt(UnreadPlace::Holidays, 0);
     }
     out += unreadAt(UnreadPlace::Events, 0);
@@ -457,15 +385,15 @@ std::string formatEventsFile(const EventsFile& file)
         out += "\n[event ";
         out += e.id;
         out += "]\n";
-        appendLine(out, "name", e.name);
-        appendLine(out, "kind", kindKey(e.kind));
-        appendLine(out, e.date.calendar == CalendarKind::Lunar ? "lunar" : "solar", dateText(e.date));
+        appendKeyValueLine(out, "name", e.name);
+        appendKeyValueLine(out, "kind", kindKey(e.kind));
+        appendKeyValueLine(out, e.date.calendar == CalendarKind::Lunar ? "lunar" : "solar", dateText(e.date));
         if (e.date.year)
-            appendLine(out, "year", std::to_string(*e.date.year));
+            appendKeyValueLine(out, "year", std::to_string(*e.date.year));
         if (e.remindDays != 0)
-            appendLine(out, "remind", std::to_string(e.remindDays));
+            appendKeyValueLine(out, "remind", std::to_string(e.remindDays));
         if (!e.note.empty())
-            appendLine(out, "note", e.note);
+            appendKeyValueLine(out, "note", e.note);
         out += unreadAt(UnreadPlace::Events, i + 1);
     }
     return out;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "events/key_value_line.h"
 #include "shell/utf.h"
 
 namespace lumo {
@@ -10,56 +11,6 @@ namespace {
 
 constexpr std::string_view kSettingsVersion = "lichlumo-sync-settings 1";
 constexpr std::string_view kLastVersion = "lichlumo-sync-last 1";
-
-// Backslashes, line breaks and tabs are escaped, and a blank at either end
-// of a value, which the reader would trim.
-void appendLine(std::string& out, std::string_view key, std::string_view value)
-{
-    out += key;
-    out += " = ";
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case ' ': out += (i == 0 || i + 1 == value.size()) ? "\\s" : " "; break;
-        default: out += c;
-        }
-    }
-    out += '\n';
-}
-
-std::optional<std::string> unescaped(std::string_view raw)
-{
-    std::string out;
-    out.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\') {
-            out += raw[i];
-            continue;
-        }
-        if (++i == raw.size())
-            return std::nullopt;
-        switch (raw[i]) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 's': out += ' '; break;
-        default: return std::nullopt;
-        }
-    }
-    return out;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool hasControl(std::string_view text)
 {
@@ -99,7 +50,7 @@ Fields fieldsOf(std::string_view bytes, std::string_view version)
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        line = trimmed(line);
+        line = blanksTrimmed(line);
         if (line.empty() || line.front() == '#')
             continue;
         if (hasControl(line))
@@ -110,14 +61,11 @@ Fields fieldsOf(std::string_view bytes, std::string_view version)
             versionSeen = true;
             continue;
         }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos)
-            return {{}, lineProblem(number, "cần dạng KHÓA = GIÁ_TRỊ")};
-        const std::string key(trimmed(line.substr(0, eq)));
-        std::optional<std::string> value = unescaped(trimmed(line.substr(eq + 1)));
-        if (!value)
-            return {{}, lineProblem(number, "sau dấu \\ chỉ có \\, n, t hoặc s")};
-        if (!fields.values.emplace(key, std::move(*value)).second)
+        KeyValue field = keyValueOf(line);
+        if (!field.problem.empty())
+            return {{}, lineProblem(number, field.problem)};
+        const std::string key(field.key);
+        if (!fields.values.emplace(key, std::move(field.value)).second)
             return {{}, lineProblem(number, "khóa " + key + " đã có ở trên")};
     }
     if (!versionSeen)
@@ -175,12 +123,12 @@ std::string formatSyncSettings(const SyncSettings& settings)
     std::string out = "# Lịch Lumo: lịch CalDAV đồng bộ với danh sách sự kiện. Mật khẩu không ở đây.\n";
     out += kSettingsVersion;
     out += '\n';
-    appendLine(out, "server", settings.server);
-    appendLine(out, "user", settings.user);
-    appendLine(out, "calendar", settings.calendarUrl);
-    appendLine(out, "calendar-name", settings.calendarName);
-    appendLine(out, "password-in-file", settings.passwordInFile ? "yes" : "no");
-    appendLine(out, "accepted-certificate", settings.acceptedCertificate);
+    appendKeyValueLine(out, "server", settings.server);
+    appendKeyValueLine(out, "user", settings.user);
+    appendKeyValueLine(out, "calendar", settings.calendarUrl);
+    appendKeyValueLine(out, "calendar-name", settings.calendarName);
+    appendKeyValueLine(out, "password-in-file", settings.passwordInFile ? "yes" : "no");
+    appendKeyValueLine(out, "accepted-certificate", settings.acceptedCertificate);
     return out;
 }
 
@@ -208,14 +156,14 @@ std::string formatSyncLastResult(const SyncLastResult& result)
     std::string out = "# Lịch Lumo: lần đồng bộ gần nhất.\n";
     out += kLastVersion;
     out += '\n';
-    appendLine(out, "time", std::to_string(result.time));
-    appendLine(out, "in-step", result.inStep ? "yes" : "no");
-    appendLine(out, "problem", result.problem);
-    appendLine(out, "sent", std::to_string(result.sent));
-    appendLine(out, "received", std::to_string(result.received));
-    appendLine(out, "removed-here", std::to_string(result.removedHere));
-    appendLine(out, "removed-there", std::to_string(result.removedThere));
-    appendLine(out, "restored", std::to_string(result.restored));
+    appendKeyValueLine(out, "time", std::to_string(result.time));
+    appendKeyValueLine(out, "in-step", result.inStep ? "yes" : "no");
+    appendKeyValueLine(out, "problem", result.problem);
+    appendKeyValueLine(out, "sent", std::to_string(result.sent));
+    appendKeyValueLine(out, "received", std::to_string(result.received));
+    appendKeyValueLine(out, "removed-here", std::to_string(result.removedHere));
+    appendKeyValueLine(out, "removed-there", std::to_string(result.removedThere));
+    appendKeyValueLine(out, "restored", std::to_string(result.restored));
     return out;
 }
 
