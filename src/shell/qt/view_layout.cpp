@@ -1,5 +1,6 @@
 #include "shell/qt/view_layout.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -105,6 +106,11 @@ void makeCompact(QComboBox* list)
 {
     list->setFont(uiFont(QStringLiteral("Arial"), 7.5));
     list->setStyle(compactListStyle());
+    // The style shades the frame and arrow from the window colour, which the
+    // board around the list must not tint.
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    list->setPalette(pal);
 }
 
 void showTextStart(QComboBox* list)
