@@ -73,7 +73,6 @@ ArticlesPanel::ArticlesPanel(QWidget* panel) : QWidget(panel), m_xuatxuTop(kArti
     for (UniButton* button : {m_up, m_down}) {
         button->setIcon(scrollArrow(button == m_up));
         button->setIconSize(QSize(16, 16));
-        button->setStyleSheet(button->styleSheet() + QStringLiteral("UniButton { padding: 0px; }"));
     }
     m_up->setAccessibleName(vniText(QStringLiteral("Cuo65n le6n")));
     m_down->setAccessibleName(vniText(QStringLiteral("Cuo65n xuo61ng")));

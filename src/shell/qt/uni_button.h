@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QColor>
 #include <QPushButton>
 
 namespace lumo {
 
-// Push button with a VNI-typed caption ("&" marks the access key), drawn in
-// the flat XP look of the window skins: hand cursor, its own hover and
-// pressed colours.
+// Push button with a VNI-typed caption ("&" marks the access key) and a hand
+// cursor, drawn by the application's style.
 class UniButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -19,15 +17,8 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
 
-    void setColors(const QColor& face, const QColor& hover, const QColor& pressed);
-
 private:
-    void applyLook();
-
     QString m_caption;
-    QColor m_face;
-    QColor m_hover;
-    QColor m_pressed;
 };
 
 } // namespace lumo

@@ -12,6 +12,7 @@
 #include "views/qt/day_card_view.h"
 #include "views/qt/day_cell.h"
 #include "views/qt/day_cell_grid.h"
+#include "views/qt/underlined_link_button.h"
 
 namespace lumo {
 
@@ -84,18 +85,11 @@ void CalendarView::createSelectors()
 // flush with the card's right edge, where nothing else lies.
 void CalendarView::createEventsLink()
 {
-    m_eventsLink = new QPushButton(QStringLiteral("Ngày giỗ && Sự kiện"), this);
+    m_eventsLink = new UnderlinedLinkButton(QStringLiteral("Ngày giỗ && Sự kiện"), this);
     m_eventsLink->setObjectName(QStringLiteral("eventsLink"));
     m_eventsLink->setAccessibleName(QStringLiteral("Ngày giỗ & Sự kiện"));
     m_eventsLink->setToolTip(QStringLiteral("Các ngày giỗ, sinh nhật, ngày cần nhớ của gia đình và các ngày lễ"));
-    m_eventsLink->setFlat(true);
-    m_eventsLink->setCursor(Qt::PointingHandCursor);
     m_eventsLink->setFont(tahomaFont(8.25));
-    // Underlined by a bottom border below the letters' descent: a font's
-    // underline would cross the dots under "ự" and "ệ".
-    m_eventsLink->setStyleSheet(QStringLiteral(
-        "QPushButton { color: rgb(0, 0, 255); border: none; border-bottom: 1px solid rgb(0, 0, 255); "
-        "padding: 0 1px; background: transparent; } QPushButton:focus { background: rgb(255, 255, 128); }"));
     const QRect strip = twipsRect(3720, 0, 2295, 240);
     const int width = m_eventsLink->sizeHint().width();
     m_eventsLink->setGeometry(strip.right() + 1 - width, strip.top(), width, strip.height());

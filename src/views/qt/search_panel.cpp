@@ -49,7 +49,6 @@ UniOption* option(QWidget* parent, const QString& caption, int y, qreal pointSiz
     auto* o = new UniOption(caption, parent);
     o->setFont(tahomaFont(pointSize));
     o->setGeometry(2, y, 172, 17);
-    o->setStyleSheet(QStringLiteral("UniOption { spacing: 2px; }"));
     QPalette pal = o->palette();
     pal.setColor(QPalette::WindowText, kOptionText);
     pal.setColor(QPalette::ButtonText, kOptionText);

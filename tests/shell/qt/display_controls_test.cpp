@@ -1,7 +1,11 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRawFont>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@
 #include "shell/qt/uni_frame.h"
 #include "shell/qt/uni_label.h"
 #include "shell/qt/uni_option.h"
+#include "shell/qt/view_layout.h"
 
 using namespace lumo;
 
@@ -154,6 +159,35 @@ TEST(DisplayControls, LabelBulletIsPaintedNotSpoken)
         for (int x = 0; x < label.contentsMargins().left(); ++x)
             bulletPixels += image.pixel(x, y) == qRgb(192, 0, 0);
     EXPECT_GT(bulletPixels, 4);
+}
+
+// The dotted frame marks the readable label that has the keys, and only it.
+TEST(DisplayControls, ReadableLabelIsFramedOnlyWhileFocused)
+{
+    QWidget root;
+    root.resize(160, 60);
+    auto* label = new QLabel(QStringLiteral("Ngày"), &root);
+    label->setGeometry(10, 10, 80, 20);
+    makeReadable(label);
+    auto* field = new QLineEdit(&root);
+    field->setGeometry(10, 34, 80, 20);
+    showReadableFocus(&root);
+    root.show();
+    QApplication::setActiveWindow(&root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+
+    const auto framePixels = [label] {
+        const QImage image = label->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += image.pixel(0, y) == qRgb(0x30, 0x30, 0x80);
+        return count;
+    };
+    label->setFocus();
+    ASSERT_TRUE(label->hasFocus());
+    EXPECT_GT(framePixels(), 4);
+    field->setFocus();
+    EXPECT_EQ(framePixels(), 0);
 }
 
 } // namespace
