@@ -444,7 +444,8 @@ TEST_F(App, WindowsAndBoxesAreOwnedByTheWindowThatAsks)
         const auto watch = whenModal<QMessageBox>([&](QMessageBox* box) {
             ++seen.count;
             seen.owner = box->windowHandle()->transientParent();
-            seen.active = QApplication::activeWindow() == box;
+            // The box is modal before the window system activates it.
+            seen.active = waitUntil([&] { return QApplication::activeWindow() == box; });
             buttonWithText(box, kNo)->click();
         });
         action();
