@@ -282,8 +282,17 @@ private:
     SyncStep planOf(const RemoteView& view, const std::string& id) const
     {
         const auto pending = m_state.pending.find(id);
-        return planSync(
-            {baseOf(id), localOf(id), pending == m_state.pending.end() ? m_now : pending->second, remoteOf(view, id)});
+        const bool stamped = pending != m_state.pending.end();
+        std::optional<SyncDefinition> base = baseOf(id);
+        const std::optional<Event> local = localOf(id);
+        const std::optional<SyncDefinition> remote = remoteOf(view, id);
+        // Sent from here by a sync cut short before its base was kept, and
+        // removed here since: the calendar holds our own write, stamped with
+        // our change time, which is the base the removal departs from, not
+        // another computer's addition to take back.
+        if (!base && !local && stamped && remote && remote->changed == pending->second)
+            base = remote;
+        return planSync({base, local, stamped ? pending->second : m_now, remote});
     }
 
     // (d) The list takes what the calendar has; an event edited here during

@@ -504,6 +504,33 @@ TEST_F(SyncRunTest, ASyncCutShortAnywhereLosesAndDuplicatesNothing)
     }
 }
 
+// An event added here whose first sending was cut short, then removed here
+// before the next sync: what reached the calendar is this computer's own
+// write, not another's addition, and goes; the event never comes back.
+TEST_F(SyncRunTest, AnEventRemovedAfterItsSendingWasCutShortStaysRemoved)
+{
+    for (int n = 1; n <= 6; ++n)
+        for (const auto& [after, tokens] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "call " << n << (after ? ", its answer lost" : "") << (tokens ? "" : ", no sync-token"));
+            FakeCollection server(tokens);
+            Home one(server), two(server);
+            one.add(birthday());
+            one.sync(kNoon);
+            two.sync(kNoon + 10);
+            one.add(gio());
+            server.failAt(n, DavError(DavErrorKind::ServerError, 500, HttpFailure::None, ""), after);
+            EXPECT_EQ(one.sync(kNoon + 20).error, DavErrorKind::ServerError);
+            server.noFaults();
+            one.remove("aaaa0001");
+            EXPECT_TRUE(one.sync(kNoon + 30).inStep);
+            EXPECT_TRUE(two.sync(kNoon + 40).inStep);
+            EXPECT_EQ(one.events(), std::vector<Event>{birthday()});
+            EXPECT_EQ(two.events(), std::vector<Event>{birthday()});
+            expectCalendarHolds(server, {birthday()});
+        }
+}
+
 // A list whose entry cannot be read keeps it: the sync neither removes that
 // event from the calendar nor writes over it.
 TEST_F(SyncRunTest, AnEntryUnreadHereIsLeftAlone)
