@@ -367,7 +367,7 @@ def kill_loop(cli, root, server):
             a.ok("events", "remove", ids.pop(chance.randrange(len(ids))))
         process = subprocess.Popen([cli, "sync"], env=a.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            process.wait(chance.uniform(0.05, 2.5))
+            process.wait(chance.uniform(0.05, 5.0))
         except subprocess.TimeoutExpired:
             process.kill()
             kills += 1
