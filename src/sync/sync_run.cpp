@@ -286,11 +286,11 @@ private:
         std::optional<SyncDefinition> base = baseOf(id);
         const std::optional<Event> local = localOf(id);
         const std::optional<SyncDefinition> remote = remoteOf(view, id);
-        // Sent from here by a sync cut short before its base was kept, and
-        // removed here since: the calendar holds our own write, stamped with
-        // our change time, which is the base the removal departs from, not
-        // another computer's addition to take back.
-        if (!base && !local && stamped && remote && remote->changed == pending->second)
+        // Sent from here by a sync cut short before the base moved, and
+        // changed here again since (edited, removed): the calendar holds
+        // our own write, stamped with our change time. That write is the
+        // base the list departs from, not another computer's change.
+        if (stamped && remote && remote->changed == pending->second)
             base = remote;
         return planSync({base, local, stamped ? pending->second : m_now, remote});
     }
