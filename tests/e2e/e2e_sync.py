@@ -361,19 +361,26 @@ def kill_loop(cli, root, server):
     kills = 0
     for round_ in range(ROUNDS):
         # Work for every round after the first: an edit, an add, a removal.
+        names = {e["id"]: e["name"] for e in a.events()}
         if round_:
-            a.ok("events", "edit", chance.choice(ids), "--note", f"vòng {round_}")
+            edited = chance.choice(ids)
+            a.ok("events", "edit", edited, "--note", f"vòng {round_}")
             ids.append(a.add(f"Thêm ở vòng {round_}", "--solar", str(1 + round_), "3"))
-            a.ok("events", "remove", ids.pop(chance.randrange(len(ids))))
+            removed = ids.pop(chance.randrange(len(ids)))
+            a.ok("events", "remove", removed)
+            print(f"round {round_}: edited {names.get(edited)}, removed {names.get(removed, 'the one just added')}",
+                  flush=True)
         process = subprocess.Popen([cli, "sync"], env=a.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Every fourth sync is let finish, so the later ones are cut while
+        # removing and editing settled events too.
         try:
-            process.wait(chance.uniform(0.05, 5.0))
+            process.wait(COMMAND_LIMIT if round_ % 4 == 3 else chance.uniform(0.05, 5.0))
         except subprocess.TimeoutExpired:
             process.kill()
             kills += 1
-        process.wait()
+        print(f"round {round_}: sync {'killed' if process.wait() < 0 else 'ended'}", flush=True)
     print(f"kill loop: {kills} of {ROUNDS} syncs killed", flush=True)
-    synced(a, "after the kills")
+    print(synced(a, "after the kills"), flush=True)
     check(b.setup(url, password, "--calendar", "Bị ngắt").returncode == 0, "kill loop: setup on b")
     synced(b, "after the kills")
     same_lists(a, b, "after the kills")
@@ -414,28 +421,28 @@ def main():
         print("skip: python3-caldav is not installed")
         return 77
     root = tempfile.mkdtemp(prefix="lichlumo-e2e-sync-")
-    server = None
+    runs = {"two-homes": two_homes, "faults": faults, "kill-loop": kill_loop}
     try:
-        server = Server("radicale_server.py")
         for case in cases:
             started = time.monotonic()
+            server = None
             try:
-                if case == "two-homes":
-                    two_homes(cli, root, server)
-                elif case == "faults":
-                    faults(cli, root, server)
-                elif case == "kill-loop":
-                    kill_loop(cli, root, server)
-                elif case == "tls":
+                if case == "tls":
                     tls(cli, root)
+                elif case in runs:
+                    # A server of its own: a set-up without --calendar takes
+                    # the only calendar there is.
+                    server = Server("radicale_server.py")
+                    runs[case](cli, root, server)
                 else:
                     check(False, f"no case {case}")
             except (AssertionError, subprocess.TimeoutExpired) as e:
                 check(False, f"{case}: {e}")
+            finally:
+                if server:
+                    server.stop()
             print(f"{case}: {time.monotonic() - started:.1f} s", flush=True)
     finally:
-        if server:
-            server.stop()
         shutil.rmtree(root, ignore_errors=True)
     print("FAILED" if failures else "passed", flush=True)
     return 1 if failures else 0
