@@ -85,6 +85,7 @@ public:
         const FileLock lock(m_files, syncLockPath(m_events.folder()));
         m_state = loadSyncState(m_files, m_events.folder());
         m_saved = m_state;
+        m_stampedBefore = m_state.pending;
         try {
             for (int round = 1;; ++round) {
                 if (!readList())
@@ -286,11 +287,15 @@ private:
         std::optional<SyncDefinition> base = baseOf(id);
         const std::optional<Event> local = localOf(id);
         const std::optional<SyncDefinition> remote = remoteOf(view, id);
-        // Sent from here by a sync cut short before the base moved, and
-        // changed here again since (edited, removed): the calendar holds
-        // our own write, stamped with our change time. That write is the
-        // base the list departs from, not another computer's change.
-        if (stamped && remote && remote->changed == pending->second)
+        // Sent from here by an earlier run cut short before the base moved,
+        // and changed here again since (edited, removed): the calendar holds
+        // our own write, stamped with the change time that run left. That
+        // write is the base the list departs from, not another computer's
+        // change. A stamp of this run's own is never taken for it: another
+        // computer's sync in the same second carries the same time.
+        const auto before = m_stampedBefore.find(id);
+        if (stamped && before != m_stampedBefore.end() && before->second == pending->second && remote &&
+            remote->changed == pending->second)
             base = remote;
         return planSync({base, local, stamped ? pending->second : m_now, remote});
     }
@@ -496,7 +501,8 @@ private:
     std::map<std::string, Event> m_local;
     std::set<std::string> m_unread;
     std::map<std::string, SyncStep> m_steps;
-    std::map<std::string, KnownResource> m_knownBefore; // the state's at the start of the round
+    std::map<std::string, KnownResource> m_knownBefore;  // the state's at the start of the round
+    std::map<std::string, std::int64_t> m_stampedBefore; // the pending stamps left by earlier runs
     bool m_again = false;
     std::size_t m_done = 0;
     std::size_t m_total = 0;

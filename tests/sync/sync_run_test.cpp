@@ -558,6 +558,28 @@ TEST_F(SyncRunTest, AChangeAfterACutShortSendingIsKept)
             }
 }
 
+// Both computers change one event and sync within the same second: the
+// other's write carries the very change time this run stamps, and is still
+// the other's change, told as a conflict.
+TEST_F(SyncRunTest, ChangesSyncedInTheSameSecondAreStillAConflict)
+{
+    a.add(gio());
+    a.sync(kNoon);
+    b.sync(kNoon + 10);
+    Event fromA = gio();
+    fromA.note = "sửa ở máy a";
+    Event fromB = gio();
+    fromB.note = "sửa ở máy b";
+    a.edit(fromA);
+    b.edit(fromB);
+    a.sync(kNoon + 20);
+    const SyncReport report = b.sync(kNoon + 20);
+    EXPECT_EQ(report.notices.size(), 1u);
+    a.sync(kNoon + 30);
+    EXPECT_EQ(a.events(), b.events());
+    expectCalendarHolds(calendar, a.events());
+}
+
 // A list whose entry cannot be read keeps it: the sync neither removes that
 // event from the calendar nor writes over it.
 TEST_F(SyncRunTest, AnEntryUnreadHereIsLeftAlone)
