@@ -85,6 +85,7 @@ public:
         const FileLock lock(m_files, syncLockPath(m_events.folder()));
         m_state = loadSyncState(m_files, m_events.folder());
         m_saved = m_state;
+        m_stampedBefore = m_state.pending;
         try {
             for (int round = 1;; ++round) {
                 if (!readList())
@@ -282,8 +283,21 @@ private:
     SyncStep planOf(const RemoteView& view, const std::string& id) const
     {
         const auto pending = m_state.pending.find(id);
-        return planSync(
-            {baseOf(id), localOf(id), pending == m_state.pending.end() ? m_now : pending->second, remoteOf(view, id)});
+        const bool stamped = pending != m_state.pending.end();
+        std::optional<SyncDefinition> base = baseOf(id);
+        const std::optional<Event> local = localOf(id);
+        const std::optional<SyncDefinition> remote = remoteOf(view, id);
+        // Sent from here by an earlier run cut short before the base moved,
+        // and changed here again since (edited, removed): the calendar holds
+        // our own write, stamped with the change time that run left. That
+        // write is the base the list departs from, not another computer's
+        // change. A stamp of this run's own is never taken for it: another
+        // computer's sync in the same second carries the same time.
+        const auto before = m_stampedBefore.find(id);
+        if (stamped && before != m_stampedBefore.end() && before->second == pending->second && remote &&
+            remote->changed == pending->second)
+            base = remote;
+        return planSync({base, local, stamped ? pending->second : m_now, remote});
     }
 
     // (d) The list takes what the calendar has; an event edited here during
@@ -487,7 +501,8 @@ private:
     std::map<std::string, Event> m_local;
     std::set<std::string> m_unread;
     std::map<std::string, SyncStep> m_steps;
-    std::map<std::string, KnownResource> m_knownBefore; // the state's at the start of the round
+    std::map<std::string, KnownResource> m_knownBefore;  // the state's at the start of the round
+    std::map<std::string, std::int64_t> m_stampedBefore; // the pending stamps left by earlier runs
     bool m_again = false;
     std::size_t m_done = 0;
     std::size_t m_total = 0;

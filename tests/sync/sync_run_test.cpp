@@ -504,6 +504,82 @@ TEST_F(SyncRunTest, ASyncCutShortAnywhereLosesAndDuplicatesNothing)
     }
 }
 
+// A sending cut short, then the list changed again before the next sync:
+// what reached the calendar is this computer's own write, not another's
+// change, so the list's newer state goes out as it is. Cases: the event new
+// or already on both sides; removed, or edited again.
+TEST_F(SyncRunTest, AChangeAfterACutShortSendingIsKept)
+{
+    Event edited = gio();
+    edited.note = "sửa lần đầu";
+    Event again = gio();
+    again.note = "sửa lần hai";
+    struct Case {
+        const char* what;
+        bool settledFirst; // on both sides before the edit that is cut short
+        std::optional<Event> then;
+    };
+    const Case cases[] = {{"new, then removed", false, std::nullopt},
+                          {"new, then edited", false, again},
+                          {"edited, then removed", true, std::nullopt},
+                          {"edited, then edited again", true, again}};
+    for (const Case& c : cases)
+        for (int n = 1; n <= 6; ++n)
+            for (const auto& [after, tokens] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+                SCOPED_TRACE(testing::Message() << c.what << ", call " << n << (after ? ", its answer lost" : "")
+                                                << (tokens ? "" : ", no sync-token"));
+                FakeCollection server(tokens);
+                Home one(server), two(server);
+                one.add(birthday());
+                if (c.settledFirst)
+                    one.add(gio());
+                one.sync(kNoon);
+                two.sync(kNoon + 10);
+                if (c.settledFirst)
+                    one.edit(edited);
+                else
+                    one.add(edited);
+                server.failAt(n, DavError(DavErrorKind::ServerError, 500, HttpFailure::None, ""), after);
+                EXPECT_EQ(one.sync(kNoon + 20).error, DavErrorKind::ServerError);
+                server.noFaults();
+                if (c.then)
+                    one.edit(*c.then);
+                else
+                    one.remove("aaaa0001");
+                const SyncReport report = one.sync(kNoon + 30);
+                EXPECT_TRUE(report.inStep);
+                EXPECT_TRUE(report.notices.empty()) << report.notices.front();
+                EXPECT_TRUE(two.sync(kNoon + 40).inStep);
+                const std::vector<Event> expected =
+                    c.then ? std::vector<Event>{*c.then, birthday()} : std::vector<Event>{birthday()};
+                EXPECT_EQ(one.events(), expected);
+                EXPECT_EQ(two.events(), expected);
+                expectCalendarHolds(server, expected);
+            }
+}
+
+// Both computers change one event and sync within the same second: the
+// other's write carries the very change time this run stamps, and is still
+// the other's change, told as a conflict.
+TEST_F(SyncRunTest, ChangesSyncedInTheSameSecondAreStillAConflict)
+{
+    a.add(gio());
+    a.sync(kNoon);
+    b.sync(kNoon + 10);
+    Event fromA = gio();
+    fromA.note = "sửa ở máy a";
+    Event fromB = gio();
+    fromB.note = "sửa ở máy b";
+    a.edit(fromA);
+    b.edit(fromB);
+    a.sync(kNoon + 20);
+    const SyncReport report = b.sync(kNoon + 20);
+    EXPECT_EQ(report.notices.size(), 1u);
+    a.sync(kNoon + 30);
+    EXPECT_EQ(a.events(), b.events());
+    expectCalendarHolds(calendar, a.events());
+}
+
 // A list whose entry cannot be read keeps it: the sync neither removes that
 // event from the calendar nor writes over it.
 TEST_F(SyncRunTest, AnEntryUnreadHereIsLeftAlone)
