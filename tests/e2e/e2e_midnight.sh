@@ -34,8 +34,11 @@ start_session_bus
 start_accessibility_bus "$launcher"
 
 # The fake clock is the program's alone: the tools of this script keep the
-# machine's, so every time limit below is real time.
+# machine's, so every time limit below is real time. A sanitized program
+# wants its runtime first among the libraries; the preloaded clock comes
+# before it, which is harmless, so that check is off.
 TZ=Asia/Ho_Chi_Minh LD_PRELOAD="$faketime_lib" FAKETIME="@2026-12-31 23:59:45" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" >"$e2e_work/app.log" 2>&1 &
 track_last_job
 
